@@ -1,0 +1,4 @@
+// The entry point of each DLL.
+#include <windows.h>
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
