@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/codes.hpp"
+#include "transport/fixed_points.hpp"
 
 namespace kalvetra {
 
@@ -66,6 +67,14 @@ struct unit_set {
   }
 };
 
+constexpr double to_fahrenheit(double T) { return T * 1.8 - 459.67; }
+
+/// By rounding alone, the triple point as we hand it out would come back too cold to be accepted.
+constexpr double from_fahrenheit(double t) {
+  constexpr double triple_point = to_fahrenheit(iapws::triple_temperature);
+  return t == triple_point ? iapws::triple_temperature : (t - 32) / 1.8 + 273.15;
+}
+
 /// For a library that computes in K, MPa, m³/kg, kJ/kg, Pa·s, W/(m·K) and m/s.
 inline const unit_set& unit_factors(unit_system units) {
   static constexpr unit_set si{
@@ -87,8 +96,8 @@ inline const unit_set& unit_factors(unit_system units) {
       .K = 0.5777892051642799,
       .DT = 1.8,
       .W = 3.280839895013123,
-      .temperature_in = [](double t) { return (t - 32) / 1.8 + 273.15; },
-      .temperature_out = [](double T) { return T * 1.8 - 459.67; },
+      .temperature_in = from_fahrenheit,
+      .temperature_out = to_fahrenheit,
   };
   return units == unit_system::si ? si : english;
 }

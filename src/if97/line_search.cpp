@@ -14,6 +14,12 @@ constexpr double tolerance = 1e-8;  // relative, on the residual and on T or p
 constexpr kvt::brent_budget budget{.ftol = tolerance, .xtol = tolerance, .limit = 100};
 constexpr double min_search_pressure = 1e-20;
 
+/// Below it there is only vapour.
+double min_saturation_pressure() {
+  static const double p = sat_pressure(min_temperature);
+  return p;
+}
+
 }  // namespace
 
 class line_search::tfind_function final : public kvt::real_function {
@@ -49,9 +55,8 @@ double line_search::residual_at(region_code region, double T, double p) {
 }
 
 void line_search::along_isobar(double p) {
-  static const double min_saturation_pressure = sat_pressure(min_temperature);
   if (!(p > 0 && p <= max_pressure)) throw std::domain_error("steam97");
-  if (p < min_saturation_pressure) {
+  if (p < min_saturation_pressure()) {
     side_ = side::vapour;
   } else if (p < critical_pressure &&
              settle_on_saturation(&steam97::set_saturated_at_p, p, p >= triple_pressure)) {
@@ -124,7 +129,8 @@ bool line_search::settle_on_saturation(void (steam97::*saturate)(double, double)
 /// All four properties rise with T, but for the volume of cold water. Where two regions overlap,
 /// the one that owns their boundary is chosen.
 line_search::stretch line_search::isobar_stretch(double p) {
-  const double Ts = side_ == side::either ? 0 : std::max(sat_temperature(p), min_temperature);
+  const bool boils = side_ != side::either && p > min_saturation_pressure();
+  const double Ts = boils ? std::max(sat_temperature(p), min_temperature) : min_temperature;
   if (side_ == side::either || in_region3(Ts, p)) {
     const bool liquid = side_ == side::liquid, vapour = side_ == side::vapour;
     if (!vapour && residual_at(region1, region1_max_temperature, p) <= tolerance) {

@@ -47,6 +47,14 @@ constexpr bool in_region3(double T, double p) {
   return T > region1_max_temperature && p > b23_pressure(T);
 }
 
+/// Whether the point is so near a boundary of region 3 or 5 that the regions' values overlap there.
+inline bool near_step(double T, double p) {
+  const auto is_near = [T](double boundary) { return std::abs(T - boundary) < 0.05; };
+  if (p <= region5_max_pressure) return is_near(region2_max_temperature);
+  return p > b23_pressure(region1_max_temperature) &&
+         (is_near(region1_max_temperature) || is_near(b23_temperature(p)));
+}
+
 /// The region of a single phase; std::domain_error outside the formulation's range. A point on a
 /// boundary belongs to the region with the lower number.
 inline region_code region_of(double T, double p) {

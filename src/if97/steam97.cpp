@@ -80,7 +80,9 @@ void steam97::set_saturated_at_t(double T, double x) {
 }
 
 void steam97::set_saturated_at_p(double p, double x) {
-  set(sat_temperature(p), p, x);
+  // At the triple-point pressure Eq. 31 gives 2e-10 K less than the triple-point temperature.
+  set(std::max(sat_temperature(p), p < triple_pressure ? min_temperature : triple_temperature), p,
+      x);
   if (region_ != region_code::region3) return;
   T_ = critical_temperature *
        helmholtz_tsat(x, p / critical_pressure, regions_.vapour, regions_.liquid);

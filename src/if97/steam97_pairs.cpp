@@ -1,4 +1,5 @@
 // The setters of steam97 for the nine input pairs other than (T, p).
+#include <algorithm>
 #include <cmath>
 
 #include "if97/backward.hpp"
@@ -64,20 +65,30 @@ void steam97::at_pu(double p, double u) { line_search(*this, energy, u).along_is
 void steam97::at_hs(double h, double s) {
   constexpr double min_pressure = 0.001;
   constexpr kvt::brent_budget budget{.ftol = 1e-8, .xtol = 1e-8, .limit = 100};
-  constexpr double largest_step = 0.2;  // kJ/kg, between two of the formulation's equations
+  constexpr double largest_step =
+      0.1;  // kJ/kg at equal p and s, between two of the formulation's equations
 
   // An entropy of region 5 ends with that region.
   hs_function f(h, s, *this);
   at_tp(region2_max_temperature, region5_max_pressure);
   const double top = s > this->s() ? region5_max_pressure : max_pressure;
 
-  // A state at an end of the interval may miss it by the tolerance of the inner search.
-  const auto at_end = [&](double p) {
+  // A state at an end of the interval may seem to lie beyond it: by the tolerance of the inner
+  // search, or by a step where two equations meet, as they do in every mixture.
+  const auto at_end = [&](double p, double outwards) {
     const double excess = f(p);
-    return std::abs(excess) <= budget.ftol * std::abs(h) ? 0 : excess;
+    const double slack =
+        is_mixture() || near_step(T_, p) ? largest_step : budget.ftol * std::abs(h);
+    return outwards * excess > 0 && outwards * excess <= slack ? 0 : excess;
   };
-  kvt::brent_solver solver(f, budget);
-  at_ps(solver.solve_with_values(min_pressure, top, at_end(min_pressure), at_end(top)), s);
+
+  // The enthalpy of steam is far nearer a straight line in ln p than in p.
+  const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), min_pressure, top); };
+  kvt::function_of in_ln_p([&](double ln_p) { return f(pressure(ln_p)); });
+  const double ln_p = kvt::brent_solver(in_ln_p, budget)
+                          .solve_with_values(std::log(min_pressure), std::log(top),
+                                             at_end(min_pressure, -1), at_end(top, 1));
+  at_ps(pressure(ln_p), s);
   if (std::abs(this->h() - h) > largest_step) throw kvt::convergence_error("steam97");
 }
 

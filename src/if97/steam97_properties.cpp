@@ -1,5 +1,4 @@
 // The getters of steam97: which evaluator answers for a state, and what is refused.
-#include <algorithm>
 #include <cmath>
 
 #include "if97/steam97.hpp"
@@ -150,12 +149,10 @@ double steam97::dhv() {
   if (x_ < 0 && !(is_saturation_temperature(T_) && is_saturation_pressure(p_))) {
     throw kvt::not_applicable("steam97::dhv");
   }
-  // At the triple-point pressure Eq. 31 gives 2e-10 K less than the triple-point temperature.
-  const double T = std::max(T_, triple_temperature);
   steam97 phase;
-  phase.at_tsat(T, 1);
+  phase.at_tsat(T_, 1);
   const double h_vapour = phase.h();
-  phase.at_tsat(T, 0);
+  phase.at_tsat(T_, 0);
   return h_vapour - phase.h();
 }
 

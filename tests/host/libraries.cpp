@@ -1,0 +1,56 @@
+// The table of libraries. Every host-level test runs over it.
+#include <cmath>
+
+#include "host/host.hpp"
+
+namespace kalvetra::test {
+namespace {
+
+/// bar at t (°C) between regions 2 and 3. IAPWS-IF97, Eq. 5.
+double if97_b23(double t) {
+  const double kelvin = t + kelvin_offset;
+  return 10 * (348.05185628969 + (0.0010192970039326 * kelvin - 1.1671859879975) * kelvin);
+}
+
+library_row kvif97() {
+  return {
+      .name = "kvif97",
+      .texts = {"Kalvetra V4.0.1 (IAPWS-IF97)", "4.0.1", "Fri Dec 27 13:14:42 2013"},
+      .constants = {18.0153, 373.946, 220.64, 0.00310559, 322, 0.229437, 0.01, 0.00611657},
+      .has_reference_constants = true,
+      .has_config = true,
+      .has_side_markers = true,
+      .never_answered = {},
+      .min_t = 0,
+      .max_t = 2000,
+      .min_p = 1e-9,
+      .max_p = [](double t) { return t <= 800 ? 1000.0 : 100.0; },
+      .serves = [](route way, point at, double /*x*/) { return way != HS || at.p >= 0.01; },
+      .inner_boundary = [](double u) -> point {
+        if (u < 0.25) return {350, 165.3 + 4 * u * 834};
+        if (u < 0.5) return {800, 400 * (u - 0.25) + 1e-3 * (0.5 - u)};
+        const double t = 350 + 480 * (u - 0.5);
+        return {t, if97_b23(t)};
+      },
+      .near_step =
+          [](point at) {
+            return (std::abs(at.t - 350) < 0.1 && at.p > 165) ||
+                   (std::abs(at.t - 800) < 0.1 && at.p <= 100) ||
+                   (at.t > 350 && at.t < 591 && std::abs(at.p / if97_b23(at.t) - 1) < 2e-3);
+          },
+      // The searches stop at 1e-8. Mixtures weigh the metastable vapour but are found with the
+      // vapour of region 2; the regions step by up to 0.05 % in v.
+      .tolerance = {.single_phase = 1e-6, .mixture = 5e-4, .critical = 1e-6, .step = 1e-3},
+  };
+}
+
+}  // namespace
+
+const std::vector<library_row>& libraries() {
+  static const std::vector<library_row> rows{
+      kvif97(),
+  };
+  return rows;
+}
+
+}  // namespace kalvetra::test
