@@ -19,6 +19,12 @@ if(NOT MSVC)
   add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-math-errno)
 endif()
 
+if(MINGW)
+  add_link_options(-static)  # the compiler's runtime goes into each file, which then stands alone
+  # Calls do not overlap, and the lock around a local static would outlive an unloaded DLL.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
+endif()
+
 option(KALVETRA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(KALVETRA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
