@@ -36,6 +36,8 @@ double bracketed_density(double rho, const isotherm& at, double p, interval brac
 }  // namespace
 
 double power_law_half_width(double tau) {
+  // The law is so steep that one rounding of tau would part the critical densities.
+  if (tau >= critical_tau * (1 - input_slack)) return 0;
   return power_law_amplitude * std::pow(1 - tau / critical_tau, power_law_exponent);
 }
 

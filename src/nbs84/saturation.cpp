@@ -61,8 +61,7 @@ std::optional<saturation> settled(saturation line, unknown free) {
 /// Newton's iteration on the pressure, from the auxiliary equation.
 std::optional<saturation> solve_at_t(double tau) {
   constexpr double damped_tau = 0.997, longest_step = 0.01;
-  // The power law is so steep that one rounding of tau would part the critical densities.
-  if (tau >= critical_tau * (1 - input_slack)) tau = critical_tau;
+  tau = std::min(tau, critical_tau);  // which it may have passed by rounding
 
   saturation line{tau, psat_aux(tau), 0, 0};
   if (tau > power_law_tau) {

@@ -72,6 +72,8 @@ struct library_row {
   point (*inner_boundary)(double u) = nullptr;
   /// Whether the steps at those boundaries make a pair ambiguous at this point.
   bool (*near_step)(point at) = nullptr;
+  /// Whether the formulation has, unlike water, a second state with this point's inputs.
+  bool (*has_twin)(route way, point at) = nullptr;
 
   /// Relative errors that a round trip may have.
   struct {

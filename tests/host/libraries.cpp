@@ -44,11 +44,51 @@ library_row kvif97() {
   };
 }
 
+library_row kvnb84() {
+  return {
+      .name = "kvnb84",
+      .texts = {"Kalvetra V4.0.0 (NBS/NRC-84)", "4.0.0", "Fri Dec 27 14:29:54 2013"},
+      .constants = {18.01528, 373.976, 220.549, 1 / 321.89, 321.89, 0.22941, 0.01, 0.0061173},
+      .has_reference_constants = false,
+      .has_config = true,
+      .has_side_markers = false,
+      .never_answered = {},
+      .min_t = -13.15,
+      .max_t = 2226.85,
+      .min_p = 1e-9,
+      .max_p = [](double) { return 30000.0; },
+      // A supercooled liquid's h, s and u may be those of a mixture, which needs 0 °C.
+      .serves =
+          [](route way, point at, double /*x*/) {
+            return way != HS && !(at.t < 0 && way >= TH && way <= TU && at.p > 0.002);
+          },
+      // The temperatures at which a term of the equation begins or ends.
+      .inner_boundary = [](double u) -> point {
+        if (u < 0.5) return {115.212, 1 + 60000 * u * u};
+        return u < 0.75 ? point{348.2292, 1600 * (u - 0.49)} : point{406.4835, 1600 * (u - 0.74)};
+      },
+      .has_twin =
+          [](route way, point at) {
+            // The power law's dome is wider than the equation's, and covers some single phases.
+            const double below_tc = 373.976 - at.t, above_line = at.p - 220.549 + 2.63 * below_tc;
+            if (below_tc > 0 && below_tc < 0.83 && std::abs(above_line) < 0.08) return true;
+            // Extrapolated to where water is ice, or nearly, the equation folds back on itself.
+            if (way == TS) return at.t < 250 && at.p > 3000;
+            if (way == PV) return at.t < 175 && at.p > 3000;
+            return way > PV && at.t < 50 && at.p > 7000;
+          },
+      // Every search is taken to rounding. But an s within 1e-9 of the saturated liquid's counts as
+      // that, and at 10 °C it takes 1e-4 bar to change s by so much.
+      .tolerance = {.single_phase = 2e-7, .mixture = 1e-8, .critical = 1e-8, .step = 1e-8},
+  };
+}
+
 }  // namespace
 
 const std::vector<library_row>& libraries() {
   static const std::vector<library_row> rows{
       kvif97(),
+      kvnb84(),
   };
   return rows;
 }

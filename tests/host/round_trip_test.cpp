@@ -86,10 +86,13 @@ class sweep {
       if (found.is_mixture()) allowed = std::max(allowed, row_.tolerance.mixture);
       if (near_step) allowed = std::max(allowed, row_.tolerance.step);
 
+      const bool unique =
+          is_unique(way, state) && !(row_.has_twin != nullptr && row_.has_twin(way, state.at()));
+
       // The volume of a nearly liquid mixture magnifies an error in its quality a thousandfold.
       const property extent = state.is_mixture() && second != V ? Q : V;
       for (const property code : {T, P, extent, S, U, H}) {
-        if (code != first && code != second && !is_unique(way, state)) continue;
+        if (code != first && code != second && !unique) continue;
         const double error = state.error(code, found[code]);
         EXPECT_LE(error, allowed) << name_of(code) << " from " << inputs;
         if (allowed == tolerance_) note(error, code, inputs);

@@ -85,7 +85,8 @@ TEST_P(EachLibrary, AnswersOnlyWithAStateThatHasTheInputs) {
 
     // The same state by another route: a phase that is not the stable one fails here.
     const double t = library.get(state, T), p = library.get(state, P), x = library.get(state, Q);
-    const query again = x >= 0 ? query{TX, t, x} : query{TP, t, p};
+    // A mixture below 0 °C can be had only by its pressure.
+    const query again = x < 0 ? query{TP, t, p} : t < 0 ? query{PX, p, x} : query{TX, t, x};
     for (const auto& [code, given] : {std::pair{first, state.a}, {second, state.b}}) {
       const double floor = code == P || code == V ? 0 : code == S ? 3 : 1000;
       const auto is_given = testing::DoubleNear(given, tolerance * std::max(given, floor));
