@@ -1,4 +1,5 @@
 // The table of libraries. Every host-level test runs over it.
+#include <algorithm>
 #include <cmath>
 
 #include "host/host.hpp"
@@ -41,6 +42,31 @@ library_row kvif97() {
       // The searches stop at 1e-8. Mixtures weigh the metastable vapour but are found with the
       // vapour of region 2; the regions step by up to 0.05 % in v.
       .tolerance = {.single_phase = 1e-6, .mixture = 5e-4, .critical = 1e-6, .step = 1e-3},
+  };
+}
+
+library_row kvsf95() {
+  return {
+      .name = "kvsf95",
+      .texts = {"Kalvetra V4.0.0 (IAPWS-95)", "4.0.0", "Fri Aug  2 15:44:03 2013"},
+      .constants = {18.0153, 373.946, 220.64, 0.00310559, 322, 0.229441, 0.01, 0.00611657},
+      .has_reference_constants = true,
+      .has_config = true,
+      .has_side_markers = true,
+      .never_answered = {},
+      .min_t = -18,
+      .max_t = 4726.85,
+      .min_p = 1e-6,
+      .max_p = [](double) { return 100000.0; },
+      .serves =
+          [](route way, point at, double /*x*/) {
+            if (way < PV) return true;
+            // A simple bound from above on the ice line, where the searches on an isobar end.
+            const double ice = at.p < 6000 ? 0.01 : std::min(at.p / 200, 341.0);
+            return at.t >= ice - (way == PV ? 0 : 20) && (way != HS || at.p >= 0.01);
+          },
+      // Newton's method on an isotherm stops at 1e-6 kJ/kg where h or u turns.
+      .tolerance = {.single_phase = 1e-8, .mixture = 1e-8, .critical = 1e-8, .step = 0},
   };
 }
 
@@ -88,6 +114,7 @@ library_row kvnb84() {
 const std::vector<library_row>& libraries() {
   static const std::vector<library_row> rows{
       kvif97(),
+      kvsf95(),
       kvnb84(),
   };
   return rows;

@@ -1,0 +1,13 @@
+// The state on an isotherm at which v, h, s or u has a given value.
+#pragma once
+
+#include "iapws95/search_target.hpp"
+
+namespace kalvetra::iapws95 {
+
+/// A mixture goes before a single phase. Where two single phases have the target, the result is the
+/// one that Newton's method reaches from the thin side, which as a rule has the lower pressure.
+/// Throws std::domain_error if no stable state within the range of pressures has the target.
+solution search_isotherm(double Tr, const search_target& target, thermo95& thermo);
+
+}  // namespace kalvetra::iapws95
