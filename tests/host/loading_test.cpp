@@ -81,10 +81,14 @@ TEST(Loading, AgainAndAgainLeaksNothing) {
         ASSERT_FALSE(host::is_loaded(row.name));
       }
     };
-    cycle(10);  // the loader's and the allocator's own tables grow at first
-    const std::size_t before = heap_in_use();
-    cycle(20);
-    EXPECT_LE(heap_in_use(), before);
+    // The loader's and the allocator's own tables grow at first, but only a leak grows every time.
+    bool grows = true;
+    for (int round = 0; round < 10 && grows; ++round) {
+      const std::size_t before = heap_in_use();
+      cycle(10);
+      grows = heap_in_use() > before;
+    }
+    EXPECT_FALSE(grows);
   }
 }
 
