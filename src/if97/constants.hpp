@@ -1,6 +1,7 @@
 // The constants of IAPWS-IF97 and the limits of its regions. Units: K, MPa, kg/m³, kJ/kg.
 #pragma once
 
+#include "kvt/brent_iteration.hpp"
 #include "transport/fixed_points.hpp"
 
 namespace kvt {
@@ -30,5 +31,9 @@ inline constexpr double region5_max_temperature = 2273.15;
 inline constexpr double max_pressure = 100;
 inline constexpr double region5_max_pressure = 10;
 inline constexpr double metastable_max_pressure = 10;
+
+/// Of every root search, on its residual and on its argument.
+inline constexpr double search_tolerance = 1e-8;
+inline constexpr kvt::brent_budget search_budget{search_tolerance, search_tolerance, 100};
 
 }  // namespace kalvetra::if97

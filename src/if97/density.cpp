@@ -42,7 +42,7 @@ double dfind(double delta0, double theta, double pi, region3_evaluator& e) {
 
   double lo = 0, hi = 0;
   if (!isotherm.density_bracket(delta, lo, hi)) throw kvt::convergence_error("dfind");
-  delta = kvt::brent_solver(isotherm, {.ftol = 1e-8, .xtol = 1e-8, .limit = 100}).solve(lo, hi);
+  delta = kvt::brent_solver(isotherm, search_budget).solve(lo, hi);
   e.set(delta, 1 / theta);
   return delta;
 }

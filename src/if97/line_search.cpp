@@ -10,8 +10,7 @@ namespace {
 
 using enum region_code;
 
-constexpr double tolerance = 1e-8;  // relative, on the residual and on T or p
-constexpr kvt::brent_budget budget{.ftol = tolerance, .xtol = tolerance, .limit = 100};
+constexpr double tolerance = search_tolerance;
 constexpr double min_search_pressure = 1e-20;
 
 /// Below it there is only vapour.
@@ -81,10 +80,12 @@ void line_search::along_isotherm(double T) {
 
   const stretch line = isotherm_stretch(T);
   pfind_function f(*this, line.region, T);
-  if (line.lo == min_search_pressure) {
+  if (line.lo.x == min_search_pressure) {
     // Over twenty decades of a gas, only ln p lets the tolerance be relative.
-    kvt::function_of in_ln_p([&](double ln_p) { return f(std::min(std::exp(ln_p), line.hi)); });
-    in_ln_p(find_root(in_ln_p, {line.region, std::log(line.lo), std::log(line.hi)}, false));
+    kvt::function_of in_ln_p([&](double ln_p) { return f(std::min(std::exp(ln_p), line.hi.x)); });
+    const stretch logarithmic{
+        line.region, {std::log(line.lo.x)}, {std::log(line.hi.x), line.hi.kind}};
+    in_ln_p(find_root(in_ln_p, logarithmic, /*prefer_high=*/false));
   } else {
     f(find_root(f, line, /*prefer_high=*/false));
   }
@@ -96,72 +97,77 @@ void line_search::along_isotherm(double T) {
 /// Otherwise it finds the target's side of the saturation line.
 bool line_search::settle_on_saturation(void (steam97::*saturate)(double, double), double given,
                                        bool mixtures_exist) {
+  const auto residual_of_phase = [&](double x) {
+    (state_.*saturate)(given, x);
+    return residual();
+  };
   const auto settle_as = [&](double marker) {
     state_.x_ = mixtures_exist ? marker : phase_marker::single;
     return true;
   };
-  const auto value_at = [&](double x) {
-    (state_.*saturate)(given, x);
-    return (state_.*property_.getter)();
+  const auto search_on = [&](side phase, double from_residual) {
+    side_ = phase;
+    saturation_residual_ = from_residual;
+    return false;
   };
 
-  side_ = side::liquid;
-  const double liquid = value_at(0);
-  if (std::abs(target_ - liquid) <= tolerance * scale_) {
+  const double liquid = residual_of_phase(0);
+  if (std::abs(liquid) <= tolerance) {
     state_.regions_.vapour = state_.regions_.liquid;  // which is where a single phase is read
     return settle_as(phase_marker::liquid);
   }
-  if (target_ < liquid) return false;
+  if (liquid < 0) return search_on(side::liquid, liquid);
 
-  const double vapour = value_at(1);
-  if (std::abs(target_ - vapour) <= tolerance * scale_) return settle_as(phase_marker::vapour);
-  if (target_ > vapour) {
-    side_ = side::vapour;
-    return false;
-  }
+  const double vapour = residual_of_phase(1);
+  if (std::abs(vapour) <= tolerance) return settle_as(phase_marker::vapour);
+  if (vapour > 0) return search_on(side::vapour, vapour);
 
   // In the 0.01 K below the triple point there is no mixture, but a compressed liquid may fit.
   between_phases_ = !mixtures_exist;
-  if (mixtures_exist) state_.set(state_.T_, state_.p_, (target_ - liquid) / (vapour - liquid));
-  return mixtures_exist;
+  if (between_phases_) return search_on(side::liquid, liquid);
+  state_.set(state_.T_, state_.p_, liquid / (liquid - vapour));
+  return true;
 }
 
 /// All four properties rise with T, but for the volume of cold water. Where two regions overlap,
 /// the one that owns their boundary is chosen.
 line_search::stretch line_search::isobar_stretch(double p) {
-  const bool boils = side_ != side::either && p > min_saturation_pressure();
-  const double Ts = boils ? std::max(sat_temperature(p), min_temperature) : min_temperature;
-  if (side_ == side::either || in_region3(Ts, p)) {
-    const bool liquid = side_ == side::liquid, vapour = side_ == side::vapour;
+  constexpr end coldest{min_temperature}, region2_top{region2_max_temperature};
+  const bool liquid = side_ == side::liquid, vapour = side_ == side::vapour;
+  const bool boils = side_ != side::either && p >= min_saturation_pressure();
+  const end boiling = boils ? end{state_.T_, end_kind::saturation} : coldest;
+
+  if (side_ == side::either || in_region3(boiling.x, p)) {
     if (!vapour && residual_at(region1, region1_max_temperature, p) <= tolerance) {
-      return {region1, min_temperature, region1_max_temperature};
+      return {region1, coldest, {region1_max_temperature}};
     }
     const double T23 = b23_temperature(p);
-    if (!liquid && residual_at(region2, T23, p) >= -tolerance) {
-      return {region2, T23, region2_max_temperature};
-    }
-    return {region3, vapour ? Ts : region1_max_temperature, liquid ? Ts : T23, !vapour, !liquid};
+    if (!liquid && residual_at(region2, T23, p) >= -tolerance) return {region2, {T23}, region2_top};
+    return {region3, vapour ? boiling : end{region1_max_temperature, end_kind::step},
+            liquid ? boiling : end{T23, end_kind::step}};
   }
-  if (side_ == side::liquid) return {region1, min_temperature, Ts};
-  if (p <= region5_max_pressure && residual_at(region2, region2_max_temperature, p) > tolerance) {
-    return {region5, region2_max_temperature, region5_max_temperature, true};
+  if (liquid) return {region1, coldest, boiling};
+  if (p <= region5_max_pressure && residual_at(region2, region2_top.x, p) > tolerance) {
+    return {region5, {region2_top.x, end_kind::step}, {region5_max_temperature}};
   }
-  return {region2, Ts, region2_max_temperature};
+  return {region2, boiling, region2_top};
 }
 
 /// All four properties of the vapour fall with p.
 line_search::stretch line_search::isotherm_stretch(double T) {
-  if (T > region3_max_temperature) {
-    return {T > region2_max_temperature ? region5 : region2, min_search_pressure,
-            max_pressure_at(T)};
+  constexpr end vacuum{min_search_pressure};
+  const end top{max_pressure_at(T)};
+  if (T >= region3_max_temperature) {
+    return {T > region2_max_temperature ? region5 : region2, vacuum, top};
   }
-  const double ps = side_ == side::either ? 0 : sat_pressure(T);
-  if (side_ == side::liquid) return {in_region3(T, ps) ? region3 : region1, ps, max_pressure};
-  if (side_ == side::vapour && !in_region3(T, ps)) return {region2, min_search_pressure, ps};
+  const end boiling = side_ == side::either ? top : end{state_.p_, end_kind::saturation};
+  const bool dense = in_region3(T, boiling.x);
+  if (side_ == side::liquid) return {dense ? region3 : region1, boiling, top};
+  if (!dense) return {region2, vacuum, boiling};
 
-  const double p23 = std::min(b23_pressure(T), max_pressure);
-  if (residual_at(region2, T, p23) >= -tolerance) return {region2, min_search_pressure, p23};
-  return {region3, p23, side_ == side::vapour ? ps : max_pressure, p23 < max_pressure};
+  const double p23 = b23_pressure(T);
+  if (residual_at(region2, T, p23) >= -tolerance) return {region2, vacuum, {p23}};
+  return {region3, {p23, end_kind::step}, boiling};
 }
 
 /// From the backward equation's 25 mK, two passes are enough wherever cp varies slowly. False if
@@ -171,12 +177,12 @@ bool line_search::refine_by_newton(const stretch& line, double p) {
   if (!property_.newton) return false;
   const auto& [t1, t2, t3, slope] = *property_.newton;
 
-  double T = line.lo;
+  double T = line.lo.x;
   if (line.region == region1) T = t1(p, target_);
   if (line.region == region2) T = t2(p, target_);
   if (line.region == region3) T = t3(p, target_);
 
-  const auto inside = [&](double t) { return std::max(line.lo, std::min(t, line.hi)); };
+  const auto inside = [&](double t) { return std::max(line.lo.x, std::min(t, line.hi.x)); };
   for (int pass = 0; pass < max_passes; ++pass) {
     T = inside(T);
     const double F = residual_at(line.region, T, p);
@@ -195,12 +201,15 @@ bool line_search::refine_by_newton(const stretch& line, double p) {
 
 /// Brent's method on the stretch. Of two roots it takes the high or the low one.
 double line_search::find_root(kvt::real_function& f, const stretch& line, bool prefer_high) {
-  kvt::sample lo{line.lo, f(line.lo)}, hi{line.hi, f(line.hi)};
+  const auto sample_at = [&](const end& at) {
+    return kvt::sample{at.x, at.kind == end_kind::saturation ? saturation_residual_ : f(at.x)};
+  };
+  kvt::sample lo = sample_at(line.lo), hi = sample_at(line.hi);
   const bool lo_is_nearer = std::abs(lo.f) < std::abs(hi.f);
 
   if (kvt::same_sign(lo.f, hi.f) && std::min(std::abs(lo.f), std::abs(hi.f)) > tolerance) {
     // The target falls into the step between two regions: the boundary is as near as it gets.
-    in_step_ = lo_is_nearer ? line.step_at_lo : line.step_at_hi;
+    in_step_ = (lo_is_nearer ? line.lo : line.hi).kind == end_kind::step;
     if (in_step_) return lo_is_nearer ? lo.x : hi.x;
 
     // v has a minimum along a cold isobar; h, u and s can turn along an isotherm of the liquid.
@@ -209,7 +218,7 @@ double line_search::find_root(kvt::real_function& f, const stretch& line, bool p
     if (!crossing) throw std::domain_error("steam97");
     (prefer_high ? lo : hi) = *crossing;
   }
-  return kvt::brent_solver(f, budget).solve_with_values(lo.x, hi.x, lo.f, hi.f);
+  return kvt::brent_solver(f, search_budget).solve_with_values(lo.x, hi.x, lo.f, hi.f);
 }
 
 /// Near the critical point the last digits of T and p span whole percents of the density, and a
@@ -232,7 +241,7 @@ void line_search::settle_density(bool at_fixed_pressure) {
   });
   double lo = fluid.delta(), hi = lo * (1 + first_width);
   if (!kvt::bracket(f, lo, hi, 0.5)) throw kvt::convergence_error("steam97");
-  f(kvt::brent_solver(f, budget).solve(lo, hi));
+  f(kvt::brent_solver(f, search_budget).solve(lo, hi));
 }
 
 }  // namespace kalvetra::if97

@@ -42,12 +42,18 @@ class line_search {
   void along_isotherm(double T);
 
  private:
-  /// From lo to hi (K or MPa) in one region.
+  enum class end_kind {
+    edge,        ///< of the formulation's range, or any end that the target cannot lie beyond
+    saturation,  ///< where the residual is known already
+    step,        ///< the region beyond it has been ruled out
+  };
+  struct end {
+    double x;  ///< K or MPa
+    end_kind kind = end_kind::edge;
+  };
   struct stretch {
     region_code region;
-    double lo, hi;
-    bool step_at_lo = false;  ///< another region has been ruled out beyond this end
-    bool step_at_hi = false;
+    end lo, hi;
   };
 
   /// The residual in T at a fixed p, and in p at a fixed T. An evaluation sets the state.
@@ -69,8 +75,9 @@ class line_search {
   const search_property& property_;
   double target_, scale_;
   side side_ = side::either;
-  bool between_phases_ = false;  ///< the target is that of a mixture below the triple point
-  bool in_step_ = false;         ///< the target lies in the step between two regions
+  double saturation_residual_ = 0;  ///< of the saturated phase on that side
+  bool between_phases_ = false;     ///< the target is that of a mixture below the triple point
+  bool in_step_ = false;            ///< the target lies in the step between two regions
 };
 
 }  // namespace kalvetra::if97

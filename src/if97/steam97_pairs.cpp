@@ -5,6 +5,7 @@
 #include "if97/backward.hpp"
 #include "if97/line_search.hpp"
 #include "if97/steam97.hpp"
+#include "kvt/bracket.hpp"
 #include "kvt/brent_solver.hpp"
 
 namespace kalvetra::if97 {
@@ -64,31 +65,29 @@ void steam97::at_pu(double p, double u) { line_search(*this, energy, u).along_is
 
 void steam97::at_hs(double h, double s) {
   constexpr double min_pressure = 0.001;
-  constexpr kvt::brent_budget budget{.ftol = 1e-8, .xtol = 1e-8, .limit = 100};
   constexpr double largest_step =
       0.1;  // kJ/kg at equal p and s, between two of the formulation's equations
 
-  // An entropy of region 5 ends with that region.
-  hs_function f(h, s, *this);
-  at_tp(region2_max_temperature, region5_max_pressure);
-  const double top = s > this->s() ? region5_max_pressure : max_pressure;
-
   // A state at an end of the interval may seem to lie beyond it: by the tolerance of the inner
-  // search, or by a step where two equations meet, as they do in every mixture.
-  const auto at_end = [&](double p, double outwards) {
+  // search, or by a step where two equations meet, as they do in the mixtures at low pressure.
+  hs_function f(h, s, *this);
+  const auto end_at = [&](double p, double outwards) {
     const double excess = f(p);
-    const double slack =
-        is_mixture() || near_step(T_, p) ? largest_step : budget.ftol * std::abs(h);
-    return outwards * excess > 0 && outwards * excess <= slack ? 0 : excess;
+    const bool stepped = near_step(T_, p) || (is_mixture() && p == min_pressure);
+    const double slack = stepped ? largest_step : search_tolerance * std::abs(h);
+    return kvt::sample{p, outwards * excess > 0 && outwards * excess <= slack ? 0 : excess};
   };
 
+  // The hot edge of the range jumps where region 5 ends, so the search keeps to one side of that.
+  const kvt::sample middle = end_at(region5_max_pressure, 1);
+  const kvt::sample lo = middle.f > 0 ? middle : end_at(min_pressure, -1);
+  const kvt::sample hi = middle.f > 0 ? end_at(max_pressure, 1) : middle;
+
   // The enthalpy of steam is far nearer a straight line in ln p than in p.
-  const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), min_pressure, top); };
+  const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), lo.x, hi.x); };
   kvt::function_of in_ln_p([&](double ln_p) { return f(pressure(ln_p)); });
-  const double ln_p = kvt::brent_solver(in_ln_p, budget)
-                          .solve_with_values(std::log(min_pressure), std::log(top),
-                                             at_end(min_pressure, -1), at_end(top, 1));
-  at_ps(pressure(ln_p), s);
+  kvt::brent_solver solver(in_ln_p, search_budget);
+  at_ps(pressure(solver.solve_with_values(std::log(lo.x), std::log(hi.x), lo.f, hi.f)), s);
   if (std::abs(this->h() - h) > largest_step) throw kvt::convergence_error("steam97");
 }
 

@@ -100,8 +100,9 @@ TEST_F(Kvif97, AnswersATargetInTheStepBetweenTwoRegions) {
 }
 
 TEST_F(Kvif97, FindsEnthalpyAndEntropyAtTheEndsOfTheirSearch) {
-  for (const query& state : {query{PX, 0.01, 0.9}, query{TP, 300, 0.01}, query{TP, 2000, 100},
-                             query{TP, 800, 1000}, query{TP, 589.9992, 1000}, query{TP, 0, 200}}) {
+  for (const query& state :
+       {query{PX, 0.01, 0.9}, query{TP, 300, 0.01}, query{TP, 2000, 100}, query{TP, 800, 1000},
+        query{TP, 589.9992, 1000}, query{TP, 0, 200}, query{TP, 800.001, 100}}) {
     const query inputs{HS, library.get(state, H), library.get(state, S)};
     EXPECT_THAT(library.get(inputs, P), RelativelyNear(library.get(state, P), 2e-4)) << state;
   }

@@ -65,8 +65,8 @@ std::optional<std::string> read_text(const fs::path& path) {
 }
 
 /// Writes a new file through to the disk, with the permissions of `model` if that exists.
-bool write_text(const fs::path& path, std::string_view text, const fs::path& model) {
-  const open_file file(path, O_WRONLY | O_CREAT | O_EXCL);
+bool write_text(const fs::path& draft, std::string_view text, const fs::path& model) {
+  const open_file file(draft, O_WRONLY | O_CREAT | O_EXCL);
   if (file.fd < 0) return false;
   struct stat old {};
   if (stat(model.c_str(), &old) == 0 && fchmod(file.fd, old.st_mode & 0777) != 0) return false;
