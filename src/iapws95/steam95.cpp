@@ -64,10 +64,12 @@ void steam95::set(input_kind kind, double a, double b, const Compute& compute) {
   state_cache_insert(*this, key);
 }
 
-/// A setter that was given T or p writes it over the value here, which has been rounded twice.
+/// Rounding must not carry T or p out of its range. A setter that was given one writes it
+/// afterwards.
 void steam95::adopt(const solution& found) {
   x_ = found.x;
-  T_ = std::clamp(found.Tr * critical_temperature, min_temperature, max_temperature);
+  const double coldest = x_ >= 0 ? triple_temperature : min_temperature;
+  T_ = std::clamp(found.Tr * critical_temperature, coldest, max_temperature);
   p_ = std::min(found.pr * critical_pressure, max_pressure);
   delta_liquid_ = found.delta_liquid;
   thermo_.set(found.delta, 1 / found.Tr);

@@ -1,7 +1,7 @@
 // One state of water under IAPWS-95. Units: K, MPa, m³/kg, kJ/kg, Pa·s, W/(m·K), m/s.
 #pragma once
 
-#include "common/codes.hpp"
+#include "common/steam_state.hpp"
 #include "iapws95/search_target.hpp"
 #include "iapws95/thermo95.hpp"
 
@@ -11,11 +11,11 @@ enum class input_kind { tsat = 0, psat, tp, tv, th, ts, tu, pv, ph, ps, pu, hs }
 
 /// A setter takes the state from the library's cache if it has been given the same inputs before.
 /// It throws std::domain_error for a state outside the range and kvt::convergence_error for a
-/// search that fails; the object is then unset. A getter throws kvt::not_applicable for a property
-/// that the state does not have.
-class steam95 {
+/// search that fails; the object must then be set again before it is read.
+///
+/// The pressure is kept beside the thermo, whose own is good only to 1e-10 MPa in a cold liquid.
+class steam95 : public steam_state<steam95> {
  public:
-  // The setters: steam95.cpp.
   void at_tsat(double T, double x);
   void at_psat(double p, double x);
   void at_tp(double T, double p);
@@ -29,57 +29,26 @@ class steam95 {
   void at_pu(double p, double u);
   void at_hs(double h, double s);
 
-  // The getters of any state: steam95_properties.cpp.
-  double t() const;
-  double p() const;
-  double quality() const;  ///< or the phase_marker
-  double v();
-  double z();
-  double a();
-  double s();
-  double u();
-  double h();
-  double g();
-  double gamma();  ///< isentropic exponent
-  double dhv();    ///< heat of vaporisation at the state's temperature
-
-  // Not of a mixture.
-  double st();  ///< surface tension, N/m
-  double de();  ///< static dielectric constant
-
-  // Neither of a mixture nor at the critical point.
-  double cv();
-  double cp();
-  double w();
-  double alpha();
-  double kappa();
-  double dpdt();
-  double dvdt();
-  double dvdp();
-  double cjtt();  ///< (∂h/∂p)T, m³/kg
-  double cjth();  ///< (∂T/∂p)h, K/MPa
-  double mu();
-  double kt();
-  double pr();
-
  private:
+  friend class steam_state<steam95>;
+
   template <class Compute>
   void set(input_kind kind, double a, double b, const Compute& compute);
   void adopt(const solution& found);
   void set_on_isotherm(input_kind kind, double T, const search_target& target);
   void set_on_isobar(input_kind kind, double p, const search_target& target, double supercooling);
 
+  // For the getters: steam95_properties.cpp.
+  static constexpr formulation_facts facts{"steam95", gas_constant, molar_mass,
+                                           critical_temperature};
   void check_valid() const;
-  bool is_mixture() const { return x_ > 0 && x_ < 1; }
   bool is_critical() const;
-  void refuse_mixture(const char* getter) const;
-  double weighted(double (thermo95::*property)());
-  thermo95& phase(const char* getter);
+  template <class Property>
+  double of_phase(const Property& property);
+  template <class Mix>
+  double of_mixture(const Mix& mix);
 
   bool valid_ = false;
-  double x_ = phase_marker::single;
-  // The thermo has these too, but its pressure of a cold liquid is good only to 1e-10 MPa.
-  double T_ = 0, p_ = 0;
   double delta_liquid_ = 0;  ///< only of a mixture
   thermo95 thermo_;          ///< a mixture's vapour; also the work object of the searches
 };

@@ -5,6 +5,7 @@
 #include "common/config.hpp"
 #include "common/dispatch.hpp"
 #include "common/formulation.hpp"
+#include "common/iapws_constants.hpp"
 #include "if97/steam97.hpp"
 
 namespace kalvetra::formulation {
@@ -32,18 +33,7 @@ answer at_pair(input_pair pair, double a, double b, property_code property) {
 const unit_set& factors(unit_system units) { return unit_factors(units); }
 
 const water_constants& constants() {
-  static constexpr water_constants water{
-      .molar_mass = molar_mass,
-      .critical_temperature = critical_temperature,
-      .critical_pressure = critical_pressure,
-      .critical_volume = 1 / critical_density,
-      .critical_density = critical_density,
-      .critical_compressibility = kvt::kpa_per_mpa * critical_pressure /
-                                  (gas_constant * critical_density * critical_temperature),
-      .triple_temperature = triple_temperature,
-      .triple_pressure = triple_pressure,
-      .reference_enthalpy = triple_liquid_enthalpy,
-  };
+  static constexpr water_constants water = constants_with(molar_mass, gas_constant);
   return water;
 }
 

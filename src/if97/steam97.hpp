@@ -1,10 +1,11 @@
 // One state of water under IAPWS-IF97. Units: K, MPa, m³/kg, kJ/kg, Pa·s, W/(m·K), m/s.
 #pragma once
 
-#include "common/codes.hpp"
+#include "common/steam_state.hpp"
 #include "if97/gibbs.hpp"
 #include "if97/region3.hpp"
 #include "if97/regions.hpp"
+#include "transport/surface_tension.hpp"
 
 namespace kalvetra::if97 {
 
@@ -12,9 +13,8 @@ namespace kalvetra::if97 {
 enum class side { either, liquid, vapour };
 
 /// A setter throws std::domain_error for a state outside the formulation and kvt::convergence_error
-/// for a search that fails; the object must then be set again before it is read. A getter throws
-/// kvt::not_applicable for a property that the state does not have.
-class steam97 {
+/// for a search that fails; the object must then be set again before it is read.
+class steam97 : public steam_state<steam97> {
  public:
   // The direct setters: steam97.cpp.
   void at_tsat(double T, double x);
@@ -32,41 +32,9 @@ class steam97 {
   void at_pu(double p, double u);
   void at_hs(double h, double s);
 
-  // The getters of any state: steam97_properties.cpp.
-  double t() const;
-  double p() const;
-  double quality() const;  ///< or the phase_marker
-  double v();
-  double z();
-  double a();
-  double s();
-  double u();
-  double h();
-  double g();
-  double gamma();  ///< isentropic exponent
-  double dhv();    ///< heat of vaporisation at the state's temperature
-
-  // Not of a mixture.
-  double st();  ///< surface tension, N/m
-  double de();  ///< static dielectric constant
-
-  // Neither of a mixture nor at the critical point.
-  double cv();
-  double cp();
-  double w();
-  double alpha();
-  double kappa();
-  double dpdt();
-  double dvdt();
-  double dvdp();
-  double cjtt();  ///< (∂h/∂p)T, m³/kg
-  double cjth();  ///< (∂T/∂p)h, K/MPa
-  double mu();
-  double kt();
-  double pr();
-
  private:
   friend class line_search;
+  friend class steam_state<steam97>;
 
   /// The evaluators that the region code calls for stand at the state; the others are stale.
   struct region_set {
@@ -85,22 +53,17 @@ class steam97 {
   void mark(side phase);
   void update();
 
+  // For the getters: steam97_properties.cpp.
+  static constexpr formulation_facts facts{"steam97", gas_constant, molar_mass,
+                                           transport::surface_tension_tc_1976};
   void check_valid() const;
-  bool is_mixture() const { return x_ > 0 && x_ < 1; }
   bool is_critical() const;
-  void refuse_mixture(const char* getter) const;
-  void refuse_mixture_or_critical(const char* getter) const;
-
   template <class Property>
   double of_phase(const Property& property);
-  template <class Property>
-  double weighted(const Property& property);
-  template <class Property>
-  double derivative(const Property& property);
+  template <class Mix>
+  double of_mixture(const Mix& mix);
 
   region_code region_ = region_code::not_set;
-  double x_ = phase_marker::single;
-  double T_ = 0, p_ = 0;
   region_set regions_;
 };
 

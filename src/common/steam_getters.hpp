@@ -1,0 +1,149 @@
+// The getters of steam_state: how a mixture is weighted, what is refused, and which correlation
+// answers. Each state class instantiates them once, next to the operations that it supplies.
+#pragma once
+
+#include <cmath>
+
+#include "common/steam_state.hpp"
+#include "kvt/errors.hpp"
+#include "kvt/helmholtz.hpp"
+#include "transport/dielectric.hpp"
+#include "transport/fixed_points.hpp"
+#include "transport/surface_tension.hpp"
+#include "transport/transport85.hpp"
+
+namespace kalvetra {
+
+template <class State>
+void steam_state<State>::refuse_mixture() const {
+  self().check_valid();
+  if (is_mixture()) throw kvt::not_applicable(State::facts.name);
+}
+
+/// Of any state: a mixture's phases count by their mass.
+template <class State>
+template <class Property>
+double steam_state<State>::weighted(const Property& property) {
+  self().check_valid();
+  if (!is_mixture()) return self().of_phase(property);
+  return self().of_mixture([&](auto& liquid, auto& vapour) {
+    return (1 - x_) * property(liquid) + x_ * property(vapour);
+  });
+}
+
+template <class State>
+template <class Property>
+double steam_state<State>::derivative(const Property& property) {
+  refuse_mixture();
+  if (self().is_critical()) throw kvt::not_applicable(State::facts.name);
+  return self().of_phase(property);
+}
+
+template <class State>
+transport::transport_properties transport_of(steam_state<State>& state) {
+  return transport::transport85(state.t(), 1 / state.v(), state.kappa(), state.dpdt());
+}
+
+template <class State>
+double steam_state<State>::t() const {
+  self().check_valid();
+  return T_;
+}
+
+template <class State>
+double steam_state<State>::p() const {
+  self().check_valid();
+  return p_;
+}
+
+template <class State>
+double steam_state<State>::quality() const {
+  self().check_valid();
+  return x_;
+}
+
+// clang-format off
+template <class State>
+double steam_state<State>::v() { return weighted([](auto& phase) { return phase.v(); }); }
+template <class State>
+double steam_state<State>::a() { return weighted([](auto& phase) { return phase.a(); }); }
+template <class State>
+double steam_state<State>::s() { return weighted([](auto& phase) { return phase.s(); }); }
+template <class State>
+double steam_state<State>::u() { return weighted([](auto& phase) { return phase.u(); }); }
+template <class State>
+double steam_state<State>::h() { return weighted([](auto& phase) { return phase.h(); }); }
+template <class State>
+double steam_state<State>::g() { return weighted([](auto& phase) { return phase.g(); }); }
+
+template <class State>
+double steam_state<State>::cv() { return derivative([](auto& phase) { return phase.cv(); }); }
+template <class State>
+double steam_state<State>::cp() { return derivative([](auto& phase) { return phase.cp(); }); }
+template <class State>
+double steam_state<State>::w() { return derivative([](auto& phase) { return phase.w(); }); }
+template <class State>
+double steam_state<State>::alpha() { return derivative([](auto& phase) { return phase.alpha(); }); }
+template <class State>
+double steam_state<State>::kappa() { return derivative([](auto& phase) { return phase.kappa(); }); }
+template <class State>
+double steam_state<State>::dpdt() { return derivative([](auto& phase) { return phase.dpdt(); }); }
+template <class State>
+double steam_state<State>::dvdt() { return derivative([](auto& phase) { return phase.dvdt(); }); }
+template <class State>
+double steam_state<State>::dvdp() { return derivative([](auto& phase) { return phase.dvdp(); }); }
+template <class State>
+double steam_state<State>::cjtt() { return derivative([](auto& phase) { return phase.cjtt(); }); }
+template <class State>
+double steam_state<State>::cjth() { return derivative([](auto& phase) { return phase.cjth(); }); }
+
+template <class State>
+double steam_state<State>::mu() { return transport_of(*this).mu; }
+template <class State>
+double steam_state<State>::kt() { return transport_of(*this).lambda; }
+template <class State>
+double steam_state<State>::pr() { return transport_of(*this).prandtl(cp()); }
+// clang-format on
+
+template <class State>
+double steam_state<State>::z() {
+  return kvt::kpa_per_mpa * p_ * v() / (State::facts.gas_constant * T_);
+}
+
+template <class State>
+double steam_state<State>::st() {
+  refuse_mixture();
+  return transport::surface_tension(T_ / State::facts.surface_tension_tc);
+}
+
+template <class State>
+double steam_state<State>::de() {
+  refuse_mixture();
+  return transport::dielectric_iapws97(T_, 1 / v(), State::facts.molar_mass);
+}
+
+template <class State>
+double steam_state<State>::gamma() {
+  if (!is_mixture()) return cp() / cv() / (p_ * kappa());
+
+  // The exponent of p v^γ = const over a small isentropic compression.
+  const double p2 = p_ + 0.001 * p_;
+  State compressed;
+  compressed.at_ps(p2, s());
+  return std::log(p_ / p2) / std::log(compressed.v() / v());
+}
+
+template <class State>
+double steam_state<State>::dhv() {
+  self().check_valid();
+  if (x_ < 0 && !(iapws::is_saturation_temperature(T_) && iapws::is_saturation_pressure(p_))) {
+    throw kvt::not_applicable(State::facts.name);
+  }
+  State phase;
+  phase.at_tsat(T_, 1);
+  const double h_vapour = phase.h();
+  phase.at_tsat(T_, 0);
+  return h_vapour - phase.h();
+}
+
+}  // namespace kalvetra
