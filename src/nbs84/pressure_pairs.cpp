@@ -53,6 +53,8 @@ state_record newton_on_isobar(isobar_residual& f, double tau, interval span) {
   return f.record;
 }
 
+/// Above the critical pressure Brent's method goes first, because the peak of cp throws Newton's
+/// off. Below it, Newton's starts a little way into the phase from its saturated state.
 state_record estimate(isobar_residual& f, const isobar_span& span) {
   const bool volume = f.wanted.property == V, liquid = f.side == phase::liquid;
   double tau = span.tau.low;
@@ -120,8 +122,7 @@ std::optional<double> warmest_root(isobar_residual& f, interval tau) {
 std::optional<state_record> side_of_step(isobar_residual& f) {
   constexpr double small_step = 0.01;  // K: what it would take to make up the miss
   const double miss = f(std::abs(f(step_tau)) <= std::abs(f(above_step)) ? step_tau : above_step);
-  if (std::abs(miss) > small_step * std::abs(f.wanted.isobaric_slope(f.record)))
-    return std::nullopt;
+  if (std::abs(miss / f.wanted.isobaric_slope(f.record)) > small_step) return std::nullopt;
   return f.record;
 }
 
