@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "kvt/brent_solver.hpp"
 #include "kvt/errors.hpp"
@@ -31,16 +32,16 @@ double newton_density(kvt::helmholtz_function<thermo95>& isotherm, double delta)
   return delta - isotherm(delta) / isotherm.gradient(delta);
 }
 
-/// Near the critical point the walk along a branch takes such short steps that it may stop before
-/// it meets either the pressure or the end of the branch. It then goes on from where the thermo
-/// stands.
+/// Near the critical point the walk along a branch takes such short steps that it may stop short of
+/// both the pressure and the end of the branch. It then goes on from where the thermo stands.
 double bracketed_density(kvt::helmholtz_function<thermo95>& isotherm, const thermo95& thermo) {
   constexpr int max_walks = 5;
   constexpr double pinned_limit = 1e-5;
   for (int walk = 0; walk < max_walks; ++walk) {
     double lo = 0, hi = 0;
     if (isotherm.density_bracket(thermo.delta(), lo, hi)) {
-      return kvt::brent_solver(isotherm, precision_around(thermo.delta())).solve(lo, hi);
+      if (thermo.delta() == hi) std::swap(lo, hi);  // first the end whose sums are at hand
+      return kvt::brent_solver(isotherm, precision_around(lo)).solve(lo, hi);
     }
     if (std::abs(lo - hi) < pinned_limit) return lo;
   }
@@ -63,8 +64,7 @@ double start_density(branch side, double Tr, double pr) {
 }
 
 /// Just below the critical temperature the side is only known from the IF97 line, whose error is
-/// larger than the overlap of the branches. Where the branch ends first, the other one has the
-/// root.
+/// larger than the overlap of the branches. Where the branch ends first, the other has the root.
 double near_critical_density(branch side, double Tr, double pr, thermo95& thermo) {
   try {
     const double delta = dfind(start_density(side, Tr, pr), Tr, pr, thermo);
@@ -73,8 +73,7 @@ double near_critical_density(branch side, double Tr, double pr, thermo95& thermo
   } catch (const kvt::convergence_error&) {
     // The unstable part is too narrow for the walk to find its edge.
   }
-  // The isotherm falls through δ = 1, so on the side to which pr points it has one root, a stable
-  // one.
+  // The isotherm falls through δ = 1, so the side to which pr points has just one, stable root.
   thermo.set(1, 1 / Tr);
   const bool denser = pr * critical_pressure > thermo.pressure();
   return density_within(denser ? density_span{1, 1.5} : density_span{0.5, 1}, Tr, pr, thermo);

@@ -1,6 +1,6 @@
 // Newton's method finds nearly every state. But h and u turn along most isotherms, and s along the
-// cold ones, so it may run off, or end on a density that is no state. Then the branches are
-// scanned.
+// cold ones, so it may run off, or end on the wrong root or on a density that is no state. Then the
+// branches are scanned from their thin ends.
 #include "iapws95/isotherm_search.hpp"
 
 #include <algorithm>
@@ -41,6 +41,7 @@ class isotherm {
   double newton_start(double marker) const;
   double newton_step(double delta, double missing);
   std::optional<solution> newton(double delta);
+  bool is_surely_first_root(const solution& found);
   density_span span_of(branch side);
   std::optional<solution> scan(branch side);
   double root_between(const kvt::sample& a, const kvt::sample& b);
@@ -63,7 +64,8 @@ std::optional<solution> isotherm::search() {
 
   // Below the triple point, Newton's method has no start on either branch.
   if (Tr_ >= triple_Tr) {
-    if (const auto found = newton(newton_start(marker))) return found;
+    const auto found = newton(newton_start(marker));
+    if (found && is_surely_first_root(*found)) return found;
   }
   if (marker != phase_marker::liquid) {
     if (const auto found = scan(branch::vapour)) return found;
@@ -127,6 +129,16 @@ std::optional<solution> isotherm::newton(double delta) {
     delta = next;
     missing = still_missing;
   }
+}
+
+/// From a start where the property is nearly level, Newton's method can leap over a root. Just
+/// before the second root the property lies on the other side of the target than where the branch
+/// begins. A third root takes a second turn, which u has only at thousands of MPa.
+bool isotherm::is_surely_first_root(const solution& found) {
+  constexpr double one_turn_pr = 1000 / critical_pressure;
+  const double thinnest = found.x == phase_marker::liquid ? line_->delta_liquid : min_delta;
+  const double just_before = std::lerp(thinnest, found.delta, 0.999);
+  return found.pr < one_turn_pr && kvt::same_sign(shortfall(thinnest), shortfall(just_before));
 }
 
 /// The densities on a branch that are states within the range.

@@ -5,8 +5,7 @@
 
 namespace kalvetra::iapws95 {
 
-/// A mixture goes before a single phase. Where two single phases have the target, the result is the
-/// one that Newton's method reaches from the thin side, which as a rule has the lower pressure.
+/// A mixture goes before a single phase, and of two single phases the one of lower pressure.
 /// Throws std::domain_error if no stable state within the range of pressures has the target.
 solution search_isotherm(double Tr, const search_target& target, thermo95& thermo);
 

@@ -31,9 +31,8 @@ saturation estimate(double Tr, double pr) {
   return {Tr, pr, transport::rho_sat_liquid(Tr), transport::rho_sat_vapour(Tr)};
 }
 
-/// The fugacity over the pressure. Z comes from the given pressure and not from 1 + δ φr_δ, which
-/// for a cold liquid is 5e-6 and has lost half its digits. An error in δ then has no first-order
-/// effect.
+/// The fugacity over the pressure. Z comes from the given pressure, since the 1 + δ φr_δ of a cold
+/// liquid is 5e-6 and has lost half its digits. An error in δ then has no effect to first order.
 double fugacity_coefficient(thermo95& thermo, double pr) {
   const double Z =
       kvt::kpa_per_mpa * pr * critical_pressure / (thermo.rho() * gas_constant * thermo.T());
@@ -77,8 +76,7 @@ class helmholtz_kvalue final : public kvt::real_function {
   }
 
   /// Walks from x0 until K changes sign. A step is a hundredth of the way to 0 or to the critical
-  /// point, whichever is nearer, so that the guesses stay on their branches; as a rule one is
-  /// enough.
+  /// point, whichever is nearer, so that the guesses stay on their branches.
   interval saturation_bracket(double x0) {
     constexpr int max_steps = 100;
     const kvt::sample start{x0, (*this)(x0)};
@@ -102,8 +100,7 @@ class helmholtz_kvalue final : public kvt::real_function {
 };
 
 branch stable_branch(double Tr, double pr, thermo95& thermo) {
-  // The IF97 line is within 0.02 % of the true one, and decides wherever the pressure is further
-  // off.
+  // The IF97 line is within 0.02 % of the true one, so it decides for all but the nearest states.
   constexpr double certain = 0.05;
   if (Tr >= 1) return branch::vapour;
   double line = Tr < triple_Tr ? triple_pr : sat_pressure_reduced(Tr);

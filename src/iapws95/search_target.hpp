@@ -20,8 +20,7 @@ inline constexpr search_property enthalpy{&thermo95::h, 300};
 inline constexpr search_property entropy{&thermo95::s, 1};
 inline constexpr search_property energy{&thermo95::u, 300};
 
-/// A residual this small may be rounding: of a unit conversion, or of the search that gave the
-/// target.
+/// A residual this small may be rounding: of a unit conversion, or of an earlier search.
 inline constexpr double resolution = 1e-11;
 
 struct search_target {
@@ -49,8 +48,7 @@ constexpr solution on_saturation_line(const saturation& line, double x) {
 
 /// Where a target lies with regard to the saturated phases.
 struct placement {
-  /// The saturated phase that is nearest to the target, under its marker, or the mixture that has
-  /// it.
+  /// The mixture that has the target, or else the nearer saturated phase under its marker.
   solution nearest;
   double residual;  ///< there
 

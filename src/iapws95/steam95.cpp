@@ -64,8 +64,7 @@ void steam95::set(input_kind kind, double a, double b, const Compute& compute) {
   state_cache_insert(*this, key);
 }
 
-/// Rounding must not carry T or p out of its range. A setter that was given one writes it
-/// afterwards.
+/// Rounding must not carry T or p out of its range. The setter then writes the one it was given.
 void steam95::adopt(const solution& found) {
   x_ = found.x;
   const double coldest = x_ >= 0 ? triple_temperature : min_temperature;

@@ -101,6 +101,7 @@ TEST_F(Kvsf95, FindsStatesFarFromWhereItsSearchesStart) {
       {{TP, 4726.85, 0.01}, {TS, PV, PH, HS}},             // the highest entropy of (h, s)
       {{TP, 200, 50000}, {TH, TS}},                        // more enthalpy than any vapour
       {{TP, 4726.85, 100000}, {TV, TH, TS, PV, PH, HS}},   // the far corner
+      {{TP, 3, 1335}, {TU}},                               // the first of three states with that u
       {{TP, 4.1, 1}, {PV}},                                // denser than at the melting point
       {{TX, 0.01, 0.5}, {TV, TH, TS, TU, PV, PH, PS, PU}}  // under the measured triple pressure
   };
