@@ -81,6 +81,11 @@ TEST(Loading, AgainAndAgainLeaksNothing) {
         ASSERT_FALSE(host::is_loaded(row.name));
       }
     };
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer itself keeps a record of each static destructor that was ever registered.
+    // Its check at exit finds what these loads leak.
+    cycle(2);
+#else
     // The loader's and the allocator's own tables grow at first, but only a leak grows every time.
     bool grows = true;
     for (int round = 0; round < 10 && grows; ++round) {
@@ -89,6 +94,7 @@ TEST(Loading, AgainAndAgainLeaksNothing) {
       grows = heap_in_use() > before;
     }
     EXPECT_FALSE(grows);
+#endif
   }
 }
 
