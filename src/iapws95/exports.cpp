@@ -1,7 +1,6 @@
 // kvsf95: what IAPWS-95 supplies to the frame.
 //
-// Each call has a state object of its own. A further property of the same state finds it in the
-// state cache.
+// Each call has a state object of its own. A state that is asked again comes from the cache.
 #include "common/dispatch.hpp"
 #include "common/formulation.hpp"
 #include "common/iapws_constants.hpp"
