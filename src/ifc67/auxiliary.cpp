@@ -62,21 +62,32 @@ bool is_liquid_value(double (*property)(double p, double T), double p, double va
          value < property(p, temperatures_of(side::liquid, p).high);
 }
 
-/// An isentropic compression: its entropy, and the volume at its start.
-struct compression_start {
-  double s, v;
-};
+bool is_wet_value(double (*saturated_vapour)(double p), double p, double value) {
+  return p >= lowest_saturation_pressure && p < critical_pressure && value < saturated_vapour(p);
+}
 
-/// VPH reaches a mixture from the vapour and so misses by up to 0.3 % of the vapour's volume, which
-/// is much of a very wet one's. For such a mixture, and no other state, its values by the lever
-/// rule.
-std::optional<compression_start> very_wet_start(double p, double h) {
-  constexpr double tolerated_miss = 0.01;
-  if (p < lowest_saturation_pressure || p >= critical_pressure || h >= HGP(p)) return std::nullopt;
+double exponent_between(double p1, double v1, double p2, double v2) {
+  return std::log(p1 / p2) / std::log(v2 / v1);
+}
+
+void require_compression_to(double p2, double s) {
+  pressure_range.require(p2);
+  if (is_liquid_value(SPTL, p2, s)) throw status_code::not_applicable;
+}
+
+double exponent_by_lever_rule(double p, double h, double p2) {
   const double x = (h - HFP(p)) / (HGP(p) - HFP(p));
-  const double v = std::lerp(VFP(p), VGP(p), x);
-  if (std::abs(VPH(p, h) - v) <= tolerated_miss * v) return std::nullopt;
-  return compression_start{std::lerp(SFP(p), SGP(p), x), v};
+  const double v1 = std::lerp(VFP(p), VGP(p), x), s = std::lerp(SFP(p), SGP(p), x);
+  require_compression_to(p2, s);
+  const double v2 = is_wet_value(SGP, p2, s)
+                        ? std::lerp(VFP(p2), VGP(p2), (s - SFP(p2)) / (SGP(p2) - SFP(p2)))
+                        : VPS(p2, s);
+  return exponent_between(p, v1, p2, v2);
+}
+
+/// The customary result of a shortcut, as long as it is within 1 % of the sound one.
+double unless_astray(double customary, double sound) {
+  return std::abs(customary - sound) <= 0.01 * sound ? customary : sound;
 }
 
 }  // namespace
@@ -84,15 +95,17 @@ std::optional<compression_start> very_wet_start(double p, double h) {
 double GAMMA(double p, double h) {
   const double p2 = p + double{0.05f} * p;
   if (is_liquid_value(HPTL, p, h)) throw status_code::not_applicable;
+  const double s = SPH(p, h), v1 = VPH(p, h);
+  if (!is_wet_value(HGP, p, h)) {
+    require_compression_to(p2, s);
+    return exponent_between(p, v1, p2, VPS(p2, s));
+  }
 
-  const auto very_wet = p2 < critical_pressure ? very_wet_start(p, h) : std::nullopt;
-  const auto [s, v1] = very_wet ? *very_wet : compression_start{SPH(p, h), VPH(p, h)};
-  pressure_range.require(p2);
-  if (is_liquid_value(SPTL, p2, s)) throw status_code::not_applicable;
-
-  const double v2 =
-      very_wet ? std::lerp(VFP(p2), VGP(p2), (s - SFP(p2)) / (SGP(p2) - SFP(p2))) : VPS(p2, s);
-  return std::log(p / p2) / std::log(v2 / v1);
+  // VPH and VPS reach a mixture from the vapour, and miss by a few thousandths of the vapour's
+  // volume. In a very wet mixture that is more than the compression does.
+  const double sound = exponent_by_lever_rule(p, h, p2);
+  if (is_liquid_value(SPTL, p2, s)) return sound;
+  return unless_astray(exponent_between(p, v1, p2, VPS(p2, s)), sound);
 }
 
 double surface_tension(double T) {
@@ -122,16 +135,14 @@ double VISCOS(side phase, double p, double T) {
 }
 
 double PRANDL(side phase, double p, double T) {
-  constexpr double seconds_per_hour = 3600, tolerated_miss = 0.01;
+  constexpr double seconds_per_hour = 3600;
   interval{temperature_range.low + 4, temperature_range.high - 4}.require(T);
   const double per_cp = VISCOS(phase, p, T) * seconds_per_hour / CONDV(phase, p, T);
 
   // The difference is no measure of cp across a step between sub-regions, or where cp peaks more
   // sharply than its span.
   const double cp = heat_capacity(phase, p, T);
-  const auto differenced = differenced_heat_capacity(phase, p, T);
-  const bool sound = differenced && std::abs(*differenced - cp) <= tolerated_miss * cp;
-  return (sound ? *differenced : cp) * per_cp;
+  return unless_astray(differenced_heat_capacity(phase, p, T).value_or(cp), cp) * per_cp;
 }
 
 }  // namespace kalvetra::ifc67

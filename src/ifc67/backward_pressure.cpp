@@ -88,9 +88,10 @@ struct isentrope_point {
   isentrope_point(double T, double s) {
     const double vf = VFT(T), hf = HFT(T), sf = SFT(T);
     const double vg = VGT(T), hg = HGT(T), sg = SGT(T);
-    x = sg > sf ? (s - sf) / (sg - sf) : 0;
+    const bool one_phase = sg <= sf;  // at the critical point, where dh = T ds stands in
+    x = one_phase ? 0 : (s - sf) / (sg - sf);
     v = vf + x * (vg - vf);
-    h = hf + x * (hg - hf);
+    h = hf + (one_phase ? rankine(T) * (s - sf) : x * (hg - hf));
   }
 
   double x, v, h;
@@ -101,7 +102,10 @@ std::optional<double> wet_limit(double s) {
   const auto line = s < SFT(critical_temperature) ? SFT : SGT;
   const auto root = root_of([=](double T) { return line(T) - s; }, triple_temperature,
                             critical_temperature, entropy_resolution / 10);
-  return root ? std::optional(root->x) : std::nullopt;
+  if (!root) return std::nullopt;
+  // This near the critical point the dew line wavers, and an isentrope may cross it again.
+  constexpr double wavering = 1e-3;
+  return line == SGT && root->x > critical_temperature - wavering ? critical_temperature : root->x;
 }
 
 bool is_wet(double h, double s) {
@@ -213,6 +217,9 @@ double PHS(double h, double s) {
                   [=] { return is_wet(h, s) ? PHSW(h, s) : PHSD(h, s); });
 }
 
-double THS(double h, double s) { return is_wet(h, s) ? TSATP(PHSW(h, s)) : THSD(h, s); }
+// A mixture has the temperature of the vapour side's cold end.
+double THS(double h, double s) {
+  return is_wet(h, s) ? nearest_vapour_temperature(PHSW(h, s), h) : THSD(h, s);
+}
 
 }  // namespace kalvetra::ifc67

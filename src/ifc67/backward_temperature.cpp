@@ -64,7 +64,7 @@ class isobar_search {
 
     if (phase_ == side::vapour && point.block != critical_block &&
         std::abs(start.f) < By::early_tolerance(p_, T)) {
-      if (const double result = last_step(start); limits_.contains(result)) return {result, true};
+      if (const auto result = last_step(start)) return *result;
     }
     const auto result = secant_steps(start, point.evaluate(table[point.block].slope));
     return result ? *result : bracketed();
@@ -74,15 +74,17 @@ class isobar_search {
   double miss_at(double T) const { return target_ - By::value(phase_, p_, T); }
 
   /// Nothing checks where the last step lands, so it takes the true slope, which costs next to
-  /// nothing at a point just evaluated, and not a fitted or a blended one.
-  double last_step(const kvt::sample& near) const {
-    return near.x + By::step(near.x, near.f, 1 / heat_capacity(phase_, p_, near.x));
+  /// nothing at a point just evaluated, and not a fitted or a blended one. It must not leave the
+  /// side.
+  std::optional<located> last_step(const kvt::sample& near) const {
+    const double T = near.x + By::step(near.x, near.f, 1 / heat_capacity(phase_, p_, near.x));
+    return limits_.contains(T) ? std::optional(located{T, true}) : std::nullopt;
   }
 
   std::optional<located> secant_steps(kvt::sample now, double slope) const {
     const int max_steps = phase_ == side::liquid ? 50 : 100;
     for (int n = 1; n <= max_steps; ++n) {
-      if (std::abs(now.f) < By::tolerance) return located{limits_.clamp(last_step(now)), true};
+      if (std::abs(now.f) < By::tolerance) return last_step(now);
       if (now.x == (now.f < 0 ? limits_.low : limits_.high)) return located{now.x, false};
 
       const double T = limits_.clamp(now.x + By::step(now.x, now.f, slope));
@@ -95,8 +97,8 @@ class isobar_search {
     return std::nullopt;
   }
 
-  /// For what defeats the secant: the critical point, and a target within a step between two
-  /// sub-regions.
+  /// For what defeats the secant: the critical point, the very ends of the side, and a target
+  /// within a step between two sub-regions.
   located bracketed() const {
     const auto miss = [this](double T) { return miss_at(T); };
     if (const auto root = root_of(miss, limits_.low, limits_.high, By::resolution)) {

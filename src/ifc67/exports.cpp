@@ -50,7 +50,7 @@ double single_phase_value(double a, double b, double indicator, property_code pr
   // Even an input is given back only if some state has it.
   state.t();
   state.p();
-  return property_value(state, property);
+  return ifc67::property_value(state, property);
 }
 
 /// A limit converted to °C or bar and back may come out a few bits beyond itself.

@@ -15,13 +15,13 @@ constexpr double lowest_searched_pressure = 0.1;
 
 struct tolerances {
   double resolution;  ///< what rounding can do to the value
-  double step;        ///< more than any step between two sub-regions
+  double step;        ///< more than half of any step in the formulation
 };
 
 tolerances tolerances_of(getter property, double value) {
   if (property == &AsmeSteam::v) return {relative_volume_resolution * value, 1e-3 * value};
-  if (property == &AsmeSteam::s) return {entropy_resolution, 1.5e-4};
-  return {enthalpy_resolution, 0.15};
+  if (property == &AsmeSteam::s) return {entropy_resolution, 2e-4};
+  return {enthalpy_resolution, 0.25};
 }
 
 /// The lever value between the two saturated phases, unless they are one.

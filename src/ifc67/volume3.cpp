@@ -31,11 +31,10 @@ side side_of(volume_kind kind, double p, double T) {
   return liquid ? side::liquid : side::vapour;
 }
 
-bool is_critical_point(double p, double T) {
-  constexpr double pressure_margin = 1e-7;  // covers the margin in T along the saturation line
-  return std::abs(T - critical_temperature) <= critical_temperature_margin &&
-         std::abs(p - critical_pressure) <= pressure_margin;
-}
+/// Pressures, less the critical one, that count as the critical point at its temperature. Downwards
+/// they cover the margin in T along the saturation line; upwards they reach the equation's own
+/// pressure at the critical volume, which is 1.35e-6 psi too high.
+constexpr interval critical_pressure_margin{-1e-7, 1.4e-6};
 
 /// The volumes that keep a search away from the other side's branch.
 interval volumes_of(side phase, double T) {
@@ -107,8 +106,12 @@ double VPT3(volume_kind kind, double p, double T) {
   static constexpr auto tags =
       std::to_array<routine_tag>({"VPT3", "VPT3L", "VPT3D", "VPTF3", "VPTG3"});
   return memoised(memo_level::volume3, tags[static_cast<std::size_t>(kind)], p, T, [=] {
-    const side phase = side_of(kind, p, T);
-    if (is_critical_point(p, T)) return critical_volume;
+    side phase = side_of(kind, p, T);
+    if (std::abs(T - critical_temperature) <= critical_temperature_margin) {
+      if (critical_pressure_margin.contains(p - critical_pressure)) return critical_volume;
+      // The two sides meet on this isotherm, and have to agree on it to the last bit.
+      phase = p > critical_pressure ? side::liquid : side::vapour;
+    }
     pressures.require(p);
     const interval volumes = volumes_of(phase, T);
     const std::optional<double> v = relaxed_secant(phase, p, T, volumes);

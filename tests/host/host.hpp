@@ -60,6 +60,7 @@ struct library_row {
   bool has_config;
   bool has_side_markers;  ///< Q tells liquid from vapour
   std::vector<property> never_answered;
+  bool has_liquid_gamma = true;
 
   double min_t, max_t;
   double min_p;  ///< of the sweeps

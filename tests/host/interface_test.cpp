@@ -54,7 +54,8 @@ TEST_P(EachLibrary, AnswersWhatAppliesToTheState) {
   for (unsigned code = 0; code < property_count; ++code) {
     SCOPED_TRACE(name_of(property{code}));
     const int of_phase = std::ranges::count(row.never_answered, code) > 0 ? 3 : 0;
-    EXPECT_EQ(library.ask({TX, 100, 0}, code).status, of_phase);
+    EXPECT_EQ(library.ask({TX, 100, 0}, code).status,
+              code == GAMMA && !row.has_liquid_gamma ? 3 : of_phase);
     EXPECT_EQ(library.ask({PX, 190, 1}, code).status, of_phase);
     if (code == Z) continue;  // of a mixture, the libraries differ
     EXPECT_EQ(library.ask({PH, 1, 1500}, code).status, code >= CV && code <= JT ? 3 : 0);

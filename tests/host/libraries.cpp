@@ -70,6 +70,61 @@ library_row kvsf95() {
   };
 }
 
+/// bar at t (°C) between sub-regions 2 and 3: the L-function of IFC-67.
+double ifc67_boundary(double t) {
+  const double theta = (t + kelvin_offset) / 647.3;
+  return 221.2 * (15.74373327 + (19.31380707 * theta - 34.17061978) * theta);
+}
+
+/// bar at t (°C) on the saturation line: the K-function of IFC-67.
+double ifc67_saturation(double t) {
+  const double theta = (t + kelvin_offset) / 647.3, d = 1 - theta;
+  const double sum =
+      d * (-7.691234564 +
+           d * (-26.08023696 + d * (-168.1706546 + d * (64.23285504 - d * 118.9646225))));
+  return 221.2 *
+         std::exp(sum / theta / (1 + d * (4.16711732 + d * 20.9750676)) - d / (1e9 * d * d + 6));
+}
+
+library_row kvif67() {
+  return {
+      .name = "kvif67",
+      .texts = {"Kalvetra V4.0.0 (IFC-67)", "4.0.0", "Fri Dec 27 15:19:56 2013"},
+      .constants = {18.01534, 374.15, 221.2, 0.00317, 315.457, 0.234753, 0.01, 0.00611244},
+      .has_reference_constants = false,
+      .has_config = false,
+      .has_side_markers = false,
+      .never_answered = {CV, W, ALPHA, KAPPA, DPDT, DVDT, DVDP, IJT, JT},
+      .has_liquid_gamma = false,
+      .min_t = (25 - 32) / 1.8,
+      .max_t = (1600 - 32) / 1.8,
+      .min_p = 1e-9,
+      .max_p = [](double) { return 1103.161166906938; },
+      .serves =
+          [](route way, point at, double x) {
+            if (x >= 0) return true;
+            if (way == HS && at.t < 374.15 && at.p > ifc67_saturation(at.t)) return false;
+            if (way < PV && at.p < 0.0069) return false;  // searches for p begin at 0.1 psia
+            // The ranges of h and s as inputs leave out the coldest liquid and the thinnest vapour.
+            if ((way == PS || way == HS) && at.p < 0.003) return false;
+            return at.t > 1 || (way != TH && way != PH && way != PS);
+          },
+      .inner_boundary = [](double u) -> point {
+        if (u < 0.4) return {350, 165.4 + u * 2340};
+        const double t = 350 + (u - 0.4) * 427;
+        return {t, ifc67_boundary(t)};
+      },
+      .near_step =
+          [](point at) {
+            return (std::abs(at.t - 350) < 0.6 && at.p > 160) ||
+                   (at.t > 350 && std::abs(at.p / ifc67_boundary(at.t) - 1) < 2e-3);
+          },
+      // The searches from h and s end with a step from up to 0.8 Btu/lbm away. The sub-regions step
+      // by up to 0.15 % in v, and at 350 °C that leaves the pressure of a mixture open by 0.7 %.
+      .tolerance = {.single_phase = 1e-5, .mixture = 1e-5, .critical = 1e-5, .step = 8e-3},
+  };
+}
+
 library_row kvnb84() {
   return {
       .name = "kvnb84",
@@ -115,6 +170,7 @@ const std::vector<library_row>& libraries() {
   static const std::vector<library_row> rows{
       kvif97(),
       kvsf95(),
+      kvif67(),
       kvnb84(),
   };
   return rows;
