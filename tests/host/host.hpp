@@ -61,6 +61,7 @@ struct library_row {
   bool has_side_markers;  ///< Q tells liquid from vapour
   std::vector<property> never_answered;
   bool has_liquid_gamma = true;
+  double gas_constant = 0.46152;  ///< kJ/(kg·K), in Z
 
   double min_t, max_t;
   double min_p;  ///< of the sweeps

@@ -96,6 +96,7 @@ library_row kvif67() {
       .has_side_markers = false,
       .never_answered = {CV, W, ALPHA, KAPPA, DPDT, DVDT, DVDP, IJT, JT},
       .has_liquid_gamma = false,
+      .gas_constant = 0.461453,
       .min_t = (25 - 32) / 1.8,
       .max_t = (1600 - 32) / 1.8,
       .min_p = 1e-9,

@@ -106,7 +106,7 @@ TEST_P(EachLibrary, DerivedPropertiesObeyTheirDefinitions) {
     const double cv = cp + 100 * kelvin * dvdt * dvdt / dvdp;
     const std::pair<property, double> definitions[] = {
         {D, 1 / v},
-        {Z, kpa * v / (0.46152 * kelvin)},
+        {Z, kpa * v / (row.gas_constant * kelvin)},
         {U, h - kpa * v},
         {G, h - kelvin * s},
         {A, h - kpa * v - kelvin * s},

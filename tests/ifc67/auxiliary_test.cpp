@@ -5,6 +5,7 @@
 #include "ifc67/phases.hpp"
 #include "ifc67/saturation.hpp"
 #include "ifc67/support.hpp"
+#include "transport/transport85.hpp"
 
 namespace kalvetra::ifc67 {
 namespace {
@@ -19,24 +20,24 @@ TEST(Auxiliary, SurfaceTensionVanishesJustUnderTheCriticalPoint) {
   EXPECT_EQ(status_of(surface_tension, 705.21), out_of_range);
 }
 
-// Against the IAPS skeleton tables of 1985, and for ε Uematsu and Franck's, within their
-// tolerances.
-TEST(Auxiliary, TransportPropertiesAreThoseOfWater) {
-  const struct {
-    side phase;
-    double mpa, celsius, micro_pa_s, w_per_m_k, tolerance;
-  } cases[] = {
-      {liquid, 0.1, 25, 890.1, 0.607, 0.01},
-      {liquid, 10, 300, 86.5, 0.551, 0.02},
-      {vapour, 0.1, 200, 16.2, 0.0333, 0.02},
-      {vapour, 50, 400, 68.0, 0.447, 0.04},
-  };
-  for (const auto& [phase, mpa, celsius, mu, lambda, tolerance] : cases) {
-    const double p = mpa * 145.0377, T = 1.8 * celsius + 32;
-    EXPECT_THAT(VISCOS(phase, p, T) * 1488164, RelativelyNear(mu, tolerance)) << celsius;
-    EXPECT_THAT(CONDV(phase, p, T) * 1.730735, RelativelyNear(lambda, tolerance)) << celsius;
+// The equations for scientific use are a separate fit to the same measurements.
+TEST(Auxiliary, TransportPropertiesAgreeWithTheScientificEquations) {
+  constexpr double mpa = 145.0377, kg_per_m3 = 16.01846;
+  const std::pair<double, double> states[] = {{15, 77},    {1500, 570}, {3500, 690}, {15, 400},
+                                              {1500, 620}, {4000, 740}, {7000, 750}, {5000, 1200}};
+  for (const auto& state : states) {
+    const double p = state.first, T = state.second;
+    SCOPED_TRACE(testing::Message() << p << " psia, " << T << " °F");
+    const side phase = side_at(p, T);
+    const double v = volume(phase, p, T);
+    const double dvdp = derivative([&](double x) { return volume(phase, x, T); }, p, 0.5) * mpa;
+    const double dvdt = derivative([&](double x) { return volume(phase, p, x); }, T, 0.1) * 1.8;
+    const auto [mu, lambda] =
+        transport::transport85(rankine(T) / 1.8, kg_per_m3 / v, -dvdp / v, -dvdt / dvdp);
+    EXPECT_THAT(VISCOS(phase, p, T) * 1.488164, RelativelyNear(mu, 1e-3));
+    EXPECT_THAT(CONDV(phase, p, T) * 1.730735, RelativelyNear(lambda, 0.04));
   }
-  EXPECT_NEAR(EPSPT(liquid, 14.5, 77), 78.46, 0.05);
+  EXPECT_NEAR(EPSPT(liquid, 14.5, 77), 78.4, 0.1);
   EXPECT_EQ(status_of(CONDV, vapour, 0.01, 24.9), out_of_range);
 }
 

@@ -29,8 +29,8 @@ TEST(Memo, HitsOnlyTheSameRoutineWithTheSameInputs) {
 TEST(Memo, LeavesEveryOutcomeIndependentOfTheOrderOfCalls) {
   const std::vector<std::function<double()>> calls{
       [] { return HPT1(3000, 680); },  [] { return HPT1(3000, 100); },
-      [] { return SPT1(1000, 680); },  [] { return HPT1(3000, 690); },  // fails
-      [] { return HPT2(3000, 680); },  [] { return VPT2(1000, 680); },
+      [] { return SPT1(2800, 680); },  [] { return HPT1(3000, 690); },  // fails
+      [] { return HPT2(3000, 680); },  [] { return VPT2(2800, 680); },
       [] { return HVT3(0.03, 680); },  [] { return HVT3(0.03, 100); },      // fails
       [] { return VPTL(3000, 680); },  [] { return VPTD(3000, 680); },      // fails
       [] { return TSATP(3000); },      [] { return TSATP(3208.3); },  // fails
