@@ -197,12 +197,18 @@ double PHSD(double h, double s) {
     vapour_enthalpies.require(h);
     vapour_entropies.require(s);
     const double p = vapour_pressure(h, s);
-    TPHD(p, h);  // throws if the root lies beyond the ends of the vapour side
+    // The root may lie beyond an end of the vapour side. Where sub-region 3 meets the dew line, the
+    // step between the sub-regions can put a true vapour there.
+    constexpr double step = 0.11;
+    const double T = nearest_vapour_temperature(p, h);
+    const double allowed = std::abs(T - subregion3_temperature) < 1 ? step : enthalpy_tolerance;
+    const bool at_an_end = T == temperatures_of(side::vapour, p).low || T == temperature_range.high;
+    if (at_an_end && std::abs(h - HPTD(p, T)) > allowed) throw status_code::out_of_range;
     return p;
   });
 }
 
-double THSD(double h, double s) { return TPHD(PHSD(h, s), h); }
+double THSD(double h, double s) { return nearest_vapour_temperature(PHSD(h, s), h); }
 
 double PHSW(double h, double s) {
   return memoised(memo_level::pressure, "PHSW", h, s, [=] {

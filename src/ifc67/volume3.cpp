@@ -74,14 +74,14 @@ std::optional<double> relaxed_secant(side phase, double p, double T, interval vo
   return std::nullopt;
 }
 
-/// The last stable volume on the way from a stable one towards `other`, by bisection.
-double limit_of_stability(double stable, double other, double T) {
+/// The last stable volume on the way from `outer`, which is stable, to `inner`, by bisection.
+double limit_of_stability(double outer, double inner, double T) {
   constexpr int halvings = 30;
   for (int n = 0; n < halvings; ++n) {
-    const double middle = (stable + other) / 2;
-    (is_stable3(middle, T) ? stable : other) = middle;
+    const double middle = (outer + inner) / 2;
+    (is_stable3(middle, T) ? outer : inner) = middle;
   }
-  return stable;
+  return outer;
 }
 
 /// Brent's method on the stable part of the branch, where the pressure is monotonic.

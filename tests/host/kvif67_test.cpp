@@ -109,6 +109,10 @@ TEST_F(Kvif67, RefusesALiquidByEnthalpyAndEntropy) {
   }
 }
 
+TEST_F(Kvif67, AnswersAVapourInTheCornerOfSubregion3) {
+  EXPECT_NEAR(library.get(by(HS, english(TP, 662.0079454, 2398.255091)), P), 2398.255, 1);
+}
+
 TEST_F(Kvif67, GivesTheExponentOfAnIsentropicCompression) {
   for (const query& state : {english(TP, 1000, 1000), english(TP, 720, 5000),
                              english(TP, 100, 0.01), english(TX, 212, 1), english(TX, 500, 0.5),
