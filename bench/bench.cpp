@@ -156,13 +156,7 @@ int main(int argc, char** argv) {
 
   std::list<loaded_library> libraries;
   for (const char* name : library_names) {
-    try {
-      libraries.emplace_back(name);
-    } catch (const std::exception& failure) {
-      std::fprintf(stderr, "%s\n", failure.what());
-      continue;
-    }
-    const loaded_library& library = libraries.back();
+    const loaded_library& library = libraries.emplace_back(name);
     for (const workload& work : workloads) {
       repeat(benchmark::RegisterBenchmark(
           table_reporter::name_of(name, work).c_str(),

@@ -8,8 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "kvt/bracket.hpp"
 #include "kvt/brent_solver.hpp"
+#include "kvt/scan.hpp"
 
 namespace kalvetra::iapws95 {
 namespace {
@@ -154,9 +154,7 @@ density_span isotherm::span_of(branch side) {
   return {density_within(stable, Tr_, 0, thermo_), density_within(stable, Tr_, top_pr, thermo_)};
 }
 
-/// The thinnest state on a branch that has the target. The pieces are short enough for the property
-/// to turn at most once in two of them, so a root shows as a change of sign between neighbouring
-/// nodes, or lies in the dip around a node that is nearer to the target than its neighbours.
+/// The thinnest state on a branch that has the target.
 std::optional<solution> isotherm::scan(branch side) {
   constexpr int pieces = 24;
   const density_span span = span_of(side);
@@ -164,25 +162,10 @@ std::optional<solution> isotherm::scan(branch side) {
     move_to(delta);
     return target_.residual(thermo_);
   });
-  const auto node = [&](int i) {
-    const double delta = std::lerp(span.lo, span.hi, static_cast<double>(i) / pieces);
-    return kvt::sample{delta, f(delta)};
-  };
-
-  kvt::sample before = node(0), here = before;
-  for (int i = 1; i <= pieces + 1; ++i) {
-    const kvt::sample after = i <= pieces ? node(i) : here;
-    if (!kvt::same_sign(here.f, after.f)) return state_at(root_between(here, after));
-    if (std::abs(here.f) <= std::min(std::abs(before.f), std::abs(after.f))) {
-      if (std::abs(here.f) <= resolution) return state_at(here.x);
-      if (const auto dip = kvt::find_crossing(f, before.x, after.x, here.f, resolution)) {
-        return state_at(kvt::same_sign(dip->f, here.f) ? dip->x : root_between(before, *dip));
-      }
-    }
-    before = here;
-    here = after;
-  }
-  return std::nullopt;
+  const auto node = [&](int i) { return std::lerp(span.lo, span.hi, i / double{pieces}); };
+  const auto found = kvt::first_enclosure(f, node, pieces, resolution);
+  if (!found) return std::nullopt;
+  return state_at(found->is_point() ? found->to.x : root_between(found->from, found->to));
 }
 
 /// Brent's method in ln δ, since a vapour's first piece spans a hundred decades.

@@ -87,6 +87,8 @@ void steam97::at_hs(double h, double s) {
   const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), lo.x, hi.x); };
   kvt::function_of in_ln_p([&](double ln_p) { return f(pressure(ln_p)); });
   kvt::brent_solver solver(in_ln_p, search_budget);
+  // In cold water 1e-8 kJ/kg is 1e-5 of the pressure, enough to take the liquid for a mixture.
+  solver.budget.ftol = std::min(search_tolerance, 1e-12 * std::max(std::abs(h), 10.0));
   at_ps(pressure(solver.solve_with_values(std::log(lo.x), std::log(hi.x), lo.f, hi.f)), s);
   if (std::abs(this->h() - h) > largest_step) throw kvt::convergence_error("steam97");
 }

@@ -113,9 +113,8 @@ std::optional<state_record> settled_answer(const isobar_residual& f, const state
 std::optional<double> warmest_root(isobar_residual& f, interval tau) {
   if (tau.low > tau.high) return std::nullopt;
   // Even steps in 1/tau crowd the nodes into the cold liquid, where the properties turn.
-  const scan_nodes nodes =
-      evenly_spaced(1 / tau.high, 1 / tau.low, [tau](double x) { return tau.nearest(1 / x); });
-  return first_root(f, nodes, f.wanted.resolution());
+  const auto node = [tau](double x) { return tau.nearest(1 / x); };
+  return first_root(f, 1 / tau.high, 1 / tau.low, node, f.wanted.resolution());
 }
 
 /// For a value within the step: the nearer of its two sides, if that is near.

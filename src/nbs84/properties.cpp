@@ -31,6 +31,11 @@ answer mixture_exponent(double p, double v, double s) {
 }  // namespace
 
 answer property_value(state_record& r, property_code property) {
+  // Just below the critical point, the power law puts the saturated vapour on a falling part of the
+  // isotherm, where these three would have the wrong sign.
+  if (r.dpdrho < 0 && (property == ALPHA || property == KAPPA || property == DVDT)) {
+    return status_code::not_applicable;
+  }
   switch (property) {
     case T: return r.t;
     case P: return r.p;

@@ -1,31 +1,36 @@
-// The search of last resort, for a property that rises and falls along an isotherm or an isobar.
+// A scan of an isotherm or an isobar, along which a property rises and falls.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <cmath>
 #include <optional>
 
 #include "ifc67/czbrent.hpp"
+#include "kvt/scan.hpp"
 
 namespace kalvetra::nbs84 {
 
-/// Enough to put several between any two turning points of a property, except where those merge.
-using scan_nodes = std::array<double, 65>;
-
-/// abscissa(x), for x in equal steps from `first` to `last`.
+/// The first root of f among the points abscissa(x), as x goes in equal steps from `first` to
+/// `last`. It may be a jump: the caller must look at f there.
 template <class Abscissa>
-scan_nodes evenly_spaced(double first, double last, const Abscissa& abscissa) {
-  scan_nodes nodes;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const double share = static_cast<double>(i) / (nodes.size() - 1);
-    nodes[i] = abscissa((1 - share) * first + share * last);
-  }
-  return nodes;
-}
+std::optional<double> first_root(CZBrent::function& f, double first, double last,
+                                 const Abscissa& abscissa, double ftol) {
+  // Enough to put several between any two turning points of a property, except where those merge.
+  constexpr int pieces = 64;
+  const auto node = [&](int i) { return abscissa(std::lerp(first, last, i / double{pieces})); };
+  kvt::function_of residual([&f](double x) { return f(x); });
+  const auto found = kvt::first_enclosure(residual, node, pieces, ftol);
+  if (!found) return std::nullopt;
+  if (found->is_point()) return found->to.x;
 
-/// The first place, in the order of the nodes, where f changes sign or comes within ftol of zero.
-/// It also looks between the nodes wherever f turns away from zero, so it finds a pair of roots
-/// however close they are. A change of sign may be a jump: the caller must look at f there.
-std::optional<double> first_root(CZBrent::function& f, const scan_nodes& nodes, double ftol);
+  CZBrent search(f);
+  search.xtol = 1e-14;
+  if (search.solve(found->from.x, found->to.x)) return search.root;
+
+  // f starts from the density that it found last, so an end that is a root has no settled sign.
+  for (const kvt::sample& end : {found->from, found->to}) {
+    if (std::abs(end.f) <= ftol) return end.x;
+  }
+  return std::nullopt;
+}
 
 }  // namespace kalvetra::nbs84

@@ -83,8 +83,8 @@ std::optional<state_record> scan_densities(const isotherm& at, const target& wan
     const target& wanted;
   } miss(at, wanted);
 
-  const scan_nodes nodes = evenly_spaced(rho.low, rho.high, [](double x) { return std::log(x); });
-  const std::optional<double> root = first_root(miss, nodes, wanted.resolution());
+  const auto node = [](double x) { return std::log(x); };
+  const std::optional<double> root = first_root(miss, rho.low, rho.high, node, wanted.resolution());
   return root ? std::optional(miss.state(*root)) : std::nullopt;
 }
 

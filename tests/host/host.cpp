@@ -69,6 +69,11 @@ double host::get_constant(unsigned which, unsigned units) const {
   return value;
 }
 
+query host::by(route way, const query& state) const {
+  const auto [first, second] = inputs_of(way);
+  return {way, get(state, first), get(state, second), state.units};
+}
+
 const std::vector<query>& ordinary_states() {
   static const std::vector<query> states{
       {TP, 25, 1},     {TP, 250, 150},   {TP, 500, 100}, {TP, 400, 350},  {TX, 100, 0},

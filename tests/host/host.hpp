@@ -96,6 +96,9 @@ class host : public loaded_library {
   /// The value; a failure of the test, and NaN, unless the status is 0.
   double get(const query& state, property code) const;
   double get_constant(unsigned which, unsigned units = SI) const;
+
+  /// The inputs of another route for the same state.
+  query by(route way, const query& state) const;
 };
 
 /// States of every kind that all four libraries answer, by every route but (h, s).

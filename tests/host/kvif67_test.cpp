@@ -13,12 +13,6 @@ query english(route way, double a, double b) { return {way, a, b, ENGLISH}; }
 
 class Kvif67 : public testing::Test {
  protected:
-  /// The state again, by the inputs of another pair.
-  query by(route way, const query& state) const {
-    const auto [first, second] = inputs_of(way);
-    return {way, library.get(state, first), library.get(state, second), state.units};
-  }
-
   const host library{"kvif67"};
 };
 
@@ -90,7 +84,7 @@ TEST_F(Kvif67, FindsStatesThatAPlainSearchWouldMiss) {
   };
   for (const auto& [t, p, ways] : cases) {
     for (const route way : ways) {
-      const query state = by(way, english(TP, t, p));
+      const query state = library.by(way, english(TP, t, p));
       SCOPED_TRACE(state);
       EXPECT_NEAR(library.get(state, T), t, 0.005);
       EXPECT_THAT(library.get(state, P), RelativelyNear(p, 1e-5));
@@ -103,14 +97,15 @@ TEST_F(Kvif67, RefusesALiquidByEnthalpyAndEntropy) {
   for (double t = 40; t < tc; t += 13.3) {
     const double psat = library.get(english(TX, t, 0), P);
     for (const double p : {psat + 20, 4000.0, 16000.0}) {
-      EXPECT_EQ(library.ask(by(HS, english(TP, t, p)), P), reply{1}) << t << ", " << p;
+      EXPECT_EQ(library.ask(library.by(HS, english(TP, t, p)), P), reply{1}) << t << ", " << p;
     }
-    for (const double x : {0, 1}) EXPECT_EQ(library.get(by(HS, english(TX, t, x)), Q), x) << t;
+    for (const double x : {0, 1})
+      EXPECT_EQ(library.get(library.by(HS, english(TX, t, x)), Q), x) << t;
   }
 }
 
 TEST_F(Kvif67, AnswersAVapourInTheCornerOfSubregion3) {
-  EXPECT_NEAR(library.get(by(HS, english(TP, 662.0079454, 2398.255091)), P), 2398.255, 1);
+  EXPECT_NEAR(library.get(library.by(HS, english(TP, 662.0079454, 2398.255091)), P), 2398.255, 1);
 }
 
 TEST_F(Kvif67, GivesTheExponentOfAnIsentropicCompression) {

@@ -103,9 +103,13 @@ TEST_F(Kvif97, FindsEnthalpyAndEntropyAtTheEndsOfTheirSearch) {
   for (const query& state :
        {query{PX, 0.01, 0.9}, query{TP, 300, 0.01}, query{TP, 2000, 100}, query{TP, 800, 1000},
         query{TP, 589.9992, 1000}, query{TP, 0, 200}, query{TP, 800.001, 100}}) {
-    const query inputs{HS, library.get(state, H), library.get(state, S)};
-    EXPECT_THAT(library.get(inputs, P), RelativelyNear(library.get(state, P), 2e-4)) << state;
+    EXPECT_THAT(library.get(library.by(HS, state), P), RelativelyNear(library.get(state, P), 2e-4))
+        << state;
   }
+}
+
+TEST_F(Kvif97, TellsColdWaterFromAMixtureByEnthalpyAndEntropy) {
+  EXPECT_EQ(library.get(library.by(HS, {TP, 7.2546920568853368, 0.010197424430035473}), Q), -3);
 }
 
 TEST_F(Kvif97, GivesTheHeatOfVaporisationAtTheStatesTemperature) {

@@ -11,12 +11,6 @@ namespace {
 
 class Kvnb84 : public testing::Test {
  protected:
-  /// The inputs of another route for the same state.
-  query by(route way, const query& state) const {
-    const auto [first, second] = inputs_of(way);
-    return {way, library.get(state, first), library.get(state, second), state.units};
-  }
-
   const host library{"kvnb84"};
 };
 
@@ -73,13 +67,20 @@ TEST_F(Kvnb84, GivesTheIsentropicExponentOfAMixture) {
   EXPECT_THAT(library.get(wet, GAMMA), RelativelyNear(-v / 10 / slope, 1e-4));
 }
 
+TEST_F(Kvnb84, GivesNoNegativeCompressibilityUnderThePowerLaw) {
+  for (const property code : {ALPHA, KAPPA, DVDT}) {
+    EXPECT_EQ(library.ask({TX, 373.93, 1}, code), reply{KALVETRA_NOT_APPLICABLE});
+    EXPECT_GT(library.get({TX, 373.93, 0}, code), 0);
+  }
+}
+
 TEST_F(Kvnb84, AcceptsItsOwnFixedPoints) {
   for (const unsigned units : {SI, ENGLISH}) {
     const auto constant = [&](unsigned which) { return library.get_constant(which, units); };
     const double tc = constant(KALVETRA_CONST_CRITICAL_T), pc = constant(KALVETRA_CONST_CRITICAL_P);
     const query critical{TX, tc, 0, units};
-    for (const query& state : {critical, query{PX, pc, 1, units}, by(TH, critical),
-                               by(PS, critical), query{TP, tc, pc, units}}) {
+    for (const query& state : {critical, query{PX, pc, 1, units}, library.by(TH, critical),
+                               library.by(PS, critical), query{TP, tc, pc, units}}) {
       EXPECT_THAT(library.get(state, T), RelativelyNear(tc, 1e-12)) << state;
       EXPECT_THAT(library.get(state, D), RelativelyNear(constant(KALVETRA_CONST_CRITICAL_D), 1e-9));
     }
@@ -94,7 +95,7 @@ TEST_F(Kvnb84, GivesTheSaturatedStatesOfThePowerLawBack) {
   for (const double p : {218.38, 219.0, 220.0, 220.4, 220.539, 220.541, 220.549}) {
     for (const double x : {0.0, 0.3, 1.0}) {
       for (const route way : {PV, PH, PS, PU}) {
-        const query origin{PX, p, x}, state = by(way, origin);
+        const query origin{PX, p, x}, state = library.by(way, origin);
         SCOPED_TRACE(state);
         const bool mixture = x == 0.3 && p < 220.54;
         const double tolerance = x == 0.3 && !mixture ? 1e-4 : 1e-12;
@@ -113,14 +114,14 @@ TEST_F(Kvnb84, FindsStatesFarFromWhereItsSearchesStart) {
       {PU, {374, 220.6}},   {PS, {115.212, 2e4}}, {PH, {2226.85, 3e4}},
   };
   for (const auto& [way, at] : cases) {
-    const query state = by(way, {TP, at.t, at.p});
+    const query state = library.by(way, {TP, at.t, at.p});
     EXPECT_NEAR(library.get(state, T), at.t, 1e-7) << state;
     EXPECT_THAT(library.get(state, P), RelativelyNear(at.p, 1e-7)) << state;
   }
 }
 
 TEST_F(Kvnb84, GivesTheWarmerOfTwoLiquidsWithOneVolume) {
-  EXPECT_NEAR(library.get(by(PV, {TP, 1, 1}), T), 7.7, 0.3);
+  EXPECT_NEAR(library.get(library.by(PV, {TP, 1, 1}), T), 7.7, 0.3);
 }
 
 // The equation steps at 115.212 °C, the more the higher the pressure.

@@ -13,17 +13,11 @@ namespace {
 
 class Kvsf95 : public testing::Test {
  protected:
-  /// The same state by another route.
-  query by(route way, const query& state) const {
-    const auto [first, second] = inputs_of(way);
-    return {way, library.get(state, first), library.get(state, second)};
-  }
-
   void expect_round_trip(const query& state, const std::vector<route>& ways,
                          double tolerance) const {
     SCOPED_TRACE(state);
     for (const route way : ways) {
-      const query inputs = by(way, state);
+      const query inputs = library.by(way, state);
       EXPECT_NEAR(library.get(inputs, T), library.get(state, T), 300 * tolerance) << inputs;
       EXPECT_THAT(library.get(inputs, V), RelativelyNear(library.get(state, V), tolerance))
           << inputs;

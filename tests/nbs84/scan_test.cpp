@@ -13,7 +13,8 @@ struct parabola final : CZBrent::function {
 };
 
 std::optional<double> root_of(parabola f, double first, double last) {
-  return first_root(f, evenly_spaced(first, last, [](double x) { return x; }), 1e-12);
+  return first_root(
+      f, first, last, [](double x) { return x; }, 1e-12);
 }
 
 TEST(Scan, FindsTheFirstOfTwoRootsEvenBetweenTwoNodes) {

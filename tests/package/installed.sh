@@ -19,6 +19,7 @@ cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$pre
 cmake --build "$work/consumer"
 
 export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+pkg-config --exists kvif97 kvsf95 kvif67 kvnb84
 # Without -r, read undoes pkg-config's quoting of blanks in a path.
 read -a flags < <(pkg-config --cflags --libs kvif97)
 "$cc" -std=c99 -pedantic-errors "$example" "${flags[@]}" -o "$work/consumer/first_call_by_pkg_config"
