@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "common/steam_state.hpp"
 #include "kvt/errors.hpp"
@@ -15,9 +16,14 @@
 namespace kalvetra {
 
 template <class State>
-void steam_state<State>::refuse_mixture() const {
+void steam_state<State>::refuse(const char* getter) {
+  throw kvt::not_applicable(std::string(State::facts.name).append("::").append(getter));
+}
+
+template <class State>
+void steam_state<State>::refuse_mixture(const char* getter) const {
   self().check_valid();
-  if (is_mixture()) throw kvt::not_applicable(State::facts.name);
+  if (is_mixture()) refuse(getter);
 }
 
 /// Of any state: a mixture's phases count by their mass.
@@ -33,15 +39,16 @@ double steam_state<State>::weighted(const Property& property) {
 
 template <class State>
 template <class Property>
-double steam_state<State>::derivative(const Property& property) {
-  refuse_mixture();
-  if (self().is_critical()) throw kvt::not_applicable(State::facts.name);
+double steam_state<State>::derivative(const char* getter, const Property& property) {
+  refuse_mixture(getter);
+  if (self().is_critical()) refuse(getter);
   return self().of_phase(property);
 }
 
 template <class State>
-transport::transport_properties transport_of(steam_state<State>& state) {
-  return transport::transport85(state.t(), 1 / state.v(), state.kappa(), state.dpdt());
+transport::transport_properties steam_state<State>::transport_of(const char* getter) {
+  const double kappa = derivative(getter, [](auto& phase) { return phase.kappa(); });
+  return transport::transport85(T_, 1 / v(), kappa, dpdt());
 }
 
 template <class State>
@@ -62,48 +69,100 @@ double steam_state<State>::quality() const {
   return x_;
 }
 
-// clang-format off
 template <class State>
-double steam_state<State>::v() { return weighted([](auto& phase) { return phase.v(); }); }
-template <class State>
-double steam_state<State>::a() { return weighted([](auto& phase) { return phase.a(); }); }
-template <class State>
-double steam_state<State>::s() { return weighted([](auto& phase) { return phase.s(); }); }
-template <class State>
-double steam_state<State>::u() { return weighted([](auto& phase) { return phase.u(); }); }
-template <class State>
-double steam_state<State>::h() { return weighted([](auto& phase) { return phase.h(); }); }
-template <class State>
-double steam_state<State>::g() { return weighted([](auto& phase) { return phase.g(); }); }
+double steam_state<State>::v() {
+  return weighted([](auto& phase) { return phase.v(); });
+}
 
 template <class State>
-double steam_state<State>::cv() { return derivative([](auto& phase) { return phase.cv(); }); }
-template <class State>
-double steam_state<State>::cp() { return derivative([](auto& phase) { return phase.cp(); }); }
-template <class State>
-double steam_state<State>::w() { return derivative([](auto& phase) { return phase.w(); }); }
-template <class State>
-double steam_state<State>::alpha() { return derivative([](auto& phase) { return phase.alpha(); }); }
-template <class State>
-double steam_state<State>::kappa() { return derivative([](auto& phase) { return phase.kappa(); }); }
-template <class State>
-double steam_state<State>::dpdt() { return derivative([](auto& phase) { return phase.dpdt(); }); }
-template <class State>
-double steam_state<State>::dvdt() { return derivative([](auto& phase) { return phase.dvdt(); }); }
-template <class State>
-double steam_state<State>::dvdp() { return derivative([](auto& phase) { return phase.dvdp(); }); }
-template <class State>
-double steam_state<State>::cjtt() { return derivative([](auto& phase) { return phase.cjtt(); }); }
-template <class State>
-double steam_state<State>::cjth() { return derivative([](auto& phase) { return phase.cjth(); }); }
+double steam_state<State>::a() {
+  return weighted([](auto& phase) { return phase.a(); });
+}
 
 template <class State>
-double steam_state<State>::mu() { return transport_of(*this).mu; }
+double steam_state<State>::s() {
+  return weighted([](auto& phase) { return phase.s(); });
+}
+
 template <class State>
-double steam_state<State>::kt() { return transport_of(*this).lambda; }
+double steam_state<State>::u() {
+  return weighted([](auto& phase) { return phase.u(); });
+}
+
 template <class State>
-double steam_state<State>::pr() { return transport_of(*this).prandtl(cp()); }
-// clang-format on
+double steam_state<State>::h() {
+  return weighted([](auto& phase) { return phase.h(); });
+}
+
+template <class State>
+double steam_state<State>::g() {
+  return weighted([](auto& phase) { return phase.g(); });
+}
+
+template <class State>
+double steam_state<State>::cv() {
+  return derivative("cv", [](auto& phase) { return phase.cv(); });
+}
+
+template <class State>
+double steam_state<State>::cp() {
+  return derivative("cp", [](auto& phase) { return phase.cp(); });
+}
+
+template <class State>
+double steam_state<State>::w() {
+  return derivative("w", [](auto& phase) { return phase.w(); });
+}
+
+template <class State>
+double steam_state<State>::alpha() {
+  return derivative("alpha", [](auto& phase) { return phase.alpha(); });
+}
+
+template <class State>
+double steam_state<State>::kappa() {
+  return derivative("kappa", [](auto& phase) { return phase.kappa(); });
+}
+
+template <class State>
+double steam_state<State>::dpdt() {
+  return derivative("dpdt", [](auto& phase) { return phase.dpdt(); });
+}
+
+template <class State>
+double steam_state<State>::dvdt() {
+  return derivative("dvdt", [](auto& phase) { return phase.dvdt(); });
+}
+
+template <class State>
+double steam_state<State>::dvdp() {
+  return derivative("dvdp", [](auto& phase) { return phase.dvdp(); });
+}
+
+template <class State>
+double steam_state<State>::cjtt() {
+  return derivative("cjtt", [](auto& phase) { return phase.cjtt(); });
+}
+
+template <class State>
+double steam_state<State>::cjth() {
+  return derivative("cjth", [](auto& phase) { return phase.cjth(); });
+}
+
+template <class State>
+double steam_state<State>::mu() {
+  return transport_of("mu").mu;
+}
+
+template <class State>
+double steam_state<State>::kt() {
+  return transport_of("kt").lambda;
+}
+
+template <class State>
+double steam_state<State>::pr() {
+  return transport_of("pr").prandtl(cp());
+}
 
 template <class State>
 double steam_state<State>::z() {
@@ -112,13 +171,13 @@ double steam_state<State>::z() {
 
 template <class State>
 double steam_state<State>::st() {
-  refuse_mixture();
+  refuse_mixture("st");
   return transport::surface_tension(T_ / State::facts.surface_tension_tc);
 }
 
 template <class State>
 double steam_state<State>::de() {
-  refuse_mixture();
+  refuse_mixture("de");
   return transport::dielectric_iapws97(T_, 1 / v(), State::facts.molar_mass);
 }
 
@@ -137,7 +196,7 @@ template <class State>
 double steam_state<State>::dhv() {
   self().check_valid();
   if (x_ < 0 && !(iapws::is_saturation_temperature(T_) && iapws::is_saturation_pressure(p_))) {
-    throw kvt::not_applicable(State::facts.name);
+    refuse("dhv");
   }
   State phase;
   phase.at_tsat(T_, 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/codes.hpp"
+#include "transport/transport85.hpp"
 
 namespace kalvetra {
 
@@ -68,11 +69,13 @@ class steam_state {
   State& self() { return static_cast<State&>(*this); }
   const State& self() const { return static_cast<const State&>(*this); }
 
-  void refuse_mixture() const;
+  [[noreturn]] static void refuse(const char* getter);
+  void refuse_mixture(const char* getter) const;
   template <class Property>
   double weighted(const Property& property);
   template <class Property>
-  double derivative(const Property& property);
+  double derivative(const char* getter, const Property& property);
+  transport::transport_properties transport_of(const char* getter);
 };
 
 }  // namespace kalvetra
