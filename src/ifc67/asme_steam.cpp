@@ -29,6 +29,12 @@ double AsmeSteam::kt() { return CONDV(phase(), p(), t()); }
 double AsmeSteam::pr() { return PRANDL(phase(), p(), t()); }
 double AsmeSteam::de() { return EPSPT(phase(), p(), t()); }
 
+// At the critical point every quality is the same state, which counts as vapour.
+double SaturatedSteam::gamma() {
+  return has_two_phases(t()) ? AsmeSteam::gamma()
+                             : GAMMA(critical_pressure, HGP(critical_pressure));
+}
+
 double SaturatedSteam::mixed(double (*liquid)(double), double (*vapour)(double)) {
   if (is_liquid()) return liquid(input_);
   if (is_vapour()) return vapour(input_);

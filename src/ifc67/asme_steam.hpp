@@ -44,7 +44,7 @@ class AsmeSteam {
   double g() { return h() - rankine(t()) * s(); }
 
   /// Not applicable to a liquid.
-  double gamma();
+  virtual double gamma();
 
   /// The heat of vaporisation at the state's temperature; not applicable where there is none.
   double dhv();
@@ -82,6 +82,7 @@ using getter = double (AsmeSteam::*)();
 class SaturatedSteam : public AsmeSteam {
  public:
   double phase_indicator() final { return x_; }
+  double gamma() final;
 
  protected:
   SaturatedSteam(double input, double x) : input_(input), x_(x) {}

@@ -46,10 +46,13 @@ double industrial_conductivity(double T, double rho) {
   return dilute + dense + critical;
 }
 
-/// cp by a five-point difference of h over ±4 °F, unless the phase ends within that span.
+/// cp by a five-point difference of h over ±4 °F, if the side has those four enthalpies. Its
+/// routines go on beyond the saturation line as far as the phase is mechanically stable.
 std::optional<double> differenced_heat_capacity(side phase, double p, double T) {
   const auto h = [=](double offset) { return enthalpy(phase, p, T + offset); };
   try {
+    // Above the critical temperature the liquid's routines answer for the vapour too.
+    if (phase == side::liquid && VPTL(p, T + 4) > critical_volume) return std::nullopt;
     return ((h(2) - h(-2)) * 0.6666666 + (h(-4) - h(4)) * 0.08333333) / 2;
   } catch (status_code) {
     return std::nullopt;
@@ -136,13 +139,12 @@ double VISCOS(side phase, double p, double T) {
 
 double PRANDL(side phase, double p, double T) {
   constexpr double seconds_per_hour = 3600;
-  interval{temperature_range.low + 4, temperature_range.high - 4}.require(T);
+  // The difference keeps within the temperatures of sub-regions 1 and 2.
+  const double coldest = temperature_range.low + (phase == side::liquid ? 4 : 0);
+  interval{coldest, temperature_range.high - 4}.require(T);
   const double per_cp = VISCOS(phase, p, T) * seconds_per_hour / CONDV(phase, p, T);
-
-  // The difference is no measure of cp across a step between sub-regions, or where cp peaks more
-  // sharply than its span.
-  const double cp = heat_capacity(phase, p, T);
-  return unless_astray(differenced_heat_capacity(phase, p, T).value_or(cp), cp) * per_cp;
+  const std::optional<double> cp = differenced_heat_capacity(phase, p, T);
+  return (cp ? *cp : heat_capacity(phase, p, T)) * per_cp;
 }
 
 }  // namespace kalvetra::ifc67

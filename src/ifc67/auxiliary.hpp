@@ -23,7 +23,7 @@ double CONDV(side phase, double p, double T);
 /// The dynamic viscosity, lbm/(ft·s).
 double VISCOS(side phase, double p, double T);
 
-/// The Prandtl number, for 29 to 1596 °F.
+/// The Prandtl number, up to 1596 °F, and of the liquid from 29 °F.
 double PRANDL(side phase, double p, double T);
 
 }  // namespace kalvetra::ifc67

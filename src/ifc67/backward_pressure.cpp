@@ -108,6 +108,21 @@ std::optional<double> wet_limit(double s) {
   return line == SGT && root->x > critical_temperature - wavering ? critical_temperature : root->x;
 }
 
+/// A temperature at which the mixture of entropy s has at least the enthalpy h, if there is one.
+///
+/// That enthalpy rises with T up to `limit`, the wet_limit, except below 55 °F. There the liquid
+/// and the vapour differ enough in their Gibbs energies for it to peak just before the bubble line.
+std::optional<double> warm_enough(double h, double s, double limit) {
+  constexpr double peak_height = 1e-6, peak_width = 0.1;  // Btu/lbm, °F: thrice the largest
+  kvt::function_of excess([=](double T) { return isentrope_point(T, s).h - h; });
+  const double at_limit = excess(limit);
+  if (at_limit >= -enthalpy_resolution) return limit;
+  if (at_limit < -peak_height) return std::nullopt;
+  const auto peak = kvt::find_crossing(excess, saturation_line.clamp(limit - peak_width), limit,
+                                       at_limit, enthalpy_resolution);
+  return peak ? std::optional(peak->x) : std::nullopt;
+}
+
 bool is_wet(double h, double s) {
   if (h > highest_wet_enthalpy) return false;
 
@@ -121,8 +136,8 @@ bool is_wet(double h, double s) {
     const double superheat = h - (1000 + polynomial(above, s) / polynomial(below, s));
     if (std::abs(superheat) > fit_margin) return superheat < 0;
   }
-  const auto T = wet_limit(s);
-  return T && h <= isentrope_point(*T, s).h + enthalpy_resolution;
+  const auto limit = wet_limit(s);
+  return limit && warm_enough(h, s, *limit);
 }
 
 /// A first pressure, from two maps over h*, the enthalpy that the mixture would have at s = 1.5.
@@ -168,11 +183,12 @@ std::optional<double> wet_pressure_by_steps(double h, double s) {
 std::optional<double> corrected_to_lever_rule(double p, double h, double s) {
   constexpr double longest_step = 1e-3;
   constexpr interval inner_qualities{0.01, 0.999};
+  static const interval pressures{PSATT(triple_temperature), PSATT(subregion3_temperature)};
   const isentrope_point here(TSATP(p), s);
   const double step = (h - here.h) / (J * p * here.v);
   const double corrected = p * (1 + step);
   const bool trusted = std::abs(step) <= longest_step && inner_qualities.contains(here.x) &&
-                       corrected < PSATT(subregion3_temperature);
+                       pressures.contains(corrected);
   return trusted ? std::optional(corrected) : std::nullopt;
 }
 
@@ -181,11 +197,14 @@ double wet_pressure(double h, double s) {
     if (const auto p = corrected_to_lever_rule(*rough, h, s)) return *p;
   }
 
-  const auto highest = wet_limit(s);
+  const auto limit = wet_limit(s);
+  const auto highest = limit ? warm_enough(h, s, *limit) : std::nullopt;
   if (!highest) throw status_code::out_of_range;
   const auto miss = [=](double T) { return isentrope_point(T, s).h - h; };
   if (std::abs(miss(*highest)) <= enthalpy_resolution) return PSATT(*highest);
-  const auto root = root_of(miss, triple_temperature, *highest, enthalpy_resolution);
+  auto root = root_of(miss, triple_temperature, *highest, enthalpy_resolution);
+  // Of the two roots around a peak, the colder may lie below the triple point.
+  if (!root) root = root_of(miss, *highest, *limit, enthalpy_resolution);
   if (!root) throw status_code::out_of_range;
   return PSATT(root->x);
 }

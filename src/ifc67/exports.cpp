@@ -32,10 +32,6 @@ water_constants init_constants() {
 
 const water_constants water = computed_at_load(init_constants);
 
-bool is_saturation_pressure(double p) {
-  return p > water.triple_pressure && p <= critical_pressure;
-}
-
 double property_value(AsmeSteam& state, property_code property) {
   if (property == property_code::D) return state.d();
   if (property == property_code::Q && !qualities.contains(state.quality())) {
@@ -86,7 +82,7 @@ prepared at_temperature(double T, double value, getter property) {
 prepared at_pressure(double p, double value, getter property) {
   p = valid_pressure(p);
   const double indicator = quality_at_p(p, value, property);
-  return {p, value, p <= water.triple_pressure ? without_mixtures(indicator) : indicator, p};
+  return {p, value, p < water.triple_pressure ? without_mixtures(indicator) : indicator, p};
 }
 
 prepared at_enthalpy_and_entropy(double h, double s) {
@@ -135,7 +131,7 @@ answer at_tsat(double T, double x, property_code property) {
 }
 
 answer at_psat(double p, double x, property_code property) {
-  if (!is_saturation_pressure(p)) return status_code::out_of_range;
+  if (p < water.triple_pressure || p > critical_pressure) return status_code::out_of_range;
   SaturatedSteamP state(p, x);
   return ifc67::property_value(state, property);
 }

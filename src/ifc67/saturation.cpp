@@ -89,9 +89,12 @@ double TSATP(double p) {
   return memoised(last, "TSATP", p, 0, [=] {
     interval{0, 3208.3}.require(p);
     const double T = saturation_temperature(p);
-    // The saturation pressure at 662 °F must not land in sub-region 3 by a rounding error.
+    // A rounding error must not take a pressure off the line's end, or into sub-region 3.
     constexpr double rounding = 1e-11;
-    return std::abs(T - subregion3_temperature) < rounding ? subregion3_temperature : T;
+    for (const double limit : {triple_temperature, subregion3_temperature}) {
+      if (std::abs(T - limit) < rounding) return limit;
+    }
+    return T;
   });
 }
 

@@ -41,17 +41,25 @@ TEST_F(Kvif67, HasOneStateAtTheCriticalPoint) {
     }
   }
   EXPECT_NEAR(library.get(english(TV, tc, vc), P), pc, 1e-5);
+  for (const double x : {0.0, 0.1, 0.3, 0.7, 1.0}) {
+    for (const query& state : {english(TX, tc, x), query{PX, 221.2, x}}) {
+      EXPECT_EQ(library.get(state, GAMMA), library.get(english(TP, tc, pc), GAMMA)) << state;
+    }
+  }
 }
 
 TEST_F(Kvif67, RefusesWhatIsNoState) {
   const double pt = library.get_constant(KALVETRA_CONST_TRIPLE_P, ENGLISH);
   const std::pair<query, int> cases[] = {
-      {english(TX, 32, 0), 1},      {english(PX, pt, 0), 1},      {english(TP, 24.9, 10), 1},
-      {english(TP, 1600.1, 10), 1}, {english(TP, 100, 0), 1},     {english(TP, 100, 16001), 1},
-      {english(TV, 300, 0), 1},     {english(TV, 640, 0.018), 1}, {english(TV, 1100, 0.03), 1},
-      {english(TH, 30, 500), 1},    {english(PH, 0.08, 500), 1},  {english(PH, 100, 1861), 1},
-      {english(PH, 5000, 1850), 1}, {english(PS, 100, 2.5), 1},   {english(PV, 100, -1), 1},
-      {english(HS, 1850, 1.6), 1},  {english(HS, 900, 2.1), 1},   {english(TH, 300, 100), 2},
+      {english(TX, 32, 0), 1},      {english(PX, 0.999999 * pt, 0), 1},
+      {english(TP, 24.9, 10), 1},   {english(TP, 1600.1, 10), 1},
+      {english(TP, 100, 0), 1},     {english(TP, 100, 16001), 1},
+      {english(TV, 300, 0), 1},     {english(TV, 640, 0.018), 1},
+      {english(TV, 1100, 0.03), 1}, {english(TH, 30, 500), 1},
+      {english(PH, 0.08, 500), 1},  {english(PH, 100, 1861), 1},
+      {english(PH, 5000, 1850), 1}, {english(PS, 100, 2.5), 1},
+      {english(PV, 100, -1), 1},    {english(HS, 1850, 1.6), 1},
+      {english(HS, 900, 2.1), 1},   {english(TH, 300, 100), 2},
       {english(TV, 300, 5000), 2},  {english(PU, 100, 1700), 2},
   };
   for (const auto& [state, status] : cases) {
@@ -101,6 +109,15 @@ TEST_F(Kvif67, RefusesALiquidByEnthalpyAndEntropy) {
     }
     for (const double x : {0, 1})
       EXPECT_EQ(library.get(library.by(HS, english(TX, t, x)), Q), x) << t;
+  }
+}
+
+// Two such mixtures, up to 0.04 °F apart, have the same h and s.
+TEST_F(Kvif67, FindsColdMixturesNextToTheLiquidByEnthalpyAndEntropy) {
+  for (const double t : {32.018, 32.03, 40.0, 46.0, 52.0}) {
+    for (const double x : {5e-7, 3e-6, 1e-5, 3e-5, 0.5}) {
+      EXPECT_NEAR(library.get(library.by(HS, english(TX, t, x)), T), t, 0.04) << x;
+    }
   }
 }
 

@@ -41,19 +41,27 @@ TEST(Auxiliary, TransportPropertiesAgreeWithTheScientificEquations) {
   EXPECT_EQ(status_of(CONDV, vapour, 0.01, 24.9), out_of_range);
 }
 
-// A difference over ±4 °F alone would leave the phase, or straddle the peak of cp.
-TEST(Auxiliary, PrandtlNumberObeysItsDefinition) {
+TEST(Auxiliary, PrandtlNumberTakesCpFromADifferenceWhereItsSideHasOne) {
   const struct {
     side phase;
-    double p, T, tolerance;
+    double p, T;
+    bool differenced;
   } cases[] = {
-      {liquid, 100, 200, 1e-6},        {vapour, 1000, 1000, 1e-6},      {liquid, 5000, 661, 0.01},
-      {liquid, PSATT(700), 700, 0.01}, {vapour, PSATT(700), 700, 0.01}, {vapour, 3230, 706.5, 0.01},
+      {liquid, 100, 200, true},
+      {vapour, 0.01, 25, true},
+      {vapour, 4000, 779.29, true},  // across the step between two sub-regions
+      {liquid, 4000, 704, true},     // across the critical temperature
+      {liquid, PSATT(680), 680, true},
+      {liquid, PSATT(700), 700, false},  // the phase is unstable 4 °F on
+      {vapour, PSATT(700), 700, false},
+      {liquid, PSATT(705), 704.5, false},  // or a vapour
   };
-  for (const auto& [phase, p, T, tolerance] : cases) {
-    const double defined =
-        heat_capacity(phase, p, T) * 3600 * VISCOS(phase, p, T) / CONDV(phase, p, T);
-    EXPECT_THAT(PRANDL(phase, p, T), RelativelyNear(defined, tolerance)) << p << ", " << T;
+  for (const auto& row : cases) {
+    const auto h = [&](double T) { return enthalpy(row.phase, row.p, T); };
+    const auto& [phase, p, T, differenced] = row;
+    const double cp = differenced ? derivative(h, T, 2) : heat_capacity(phase, p, T);
+    const double defined = cp * 3600 * VISCOS(phase, p, T) / CONDV(phase, p, T);
+    EXPECT_THAT(PRANDL(phase, p, T), RelativelyNear(defined, 1e-6)) << p << ", " << T;
   }
   EXPECT_EQ(status_of(PRANDL, liquid, 100, 27), out_of_range);
   EXPECT_EQ(status_of(PRANDL, vapour, 100, 1597), out_of_range);
