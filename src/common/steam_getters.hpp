@@ -45,8 +45,19 @@ double steam_state<State>::derivative(const char* getter, const Property& proper
   return self().of_phase(property);
 }
 
+/// A derivative that rests on cv. No matter has a cv of 0 or less.
+template <class State>
+template <class Property>
+double steam_state<State>::caloric(const char* getter, const Property& property) {
+  if constexpr (State::facts.cv_changes_sign) {
+    if (derivative(getter, [](auto& phase) { return phase.cv(); }) <= 0) refuse(getter);
+  }
+  return derivative(getter, property);
+}
+
 template <class State>
 transport::transport_properties steam_state<State>::transport_of(const char* getter) {
+  if (!transport::covers_pressure(p())) refuse(getter);
   const double kappa = derivative(getter, [](auto& phase) { return phase.kappa(); });
   return transport::transport85(T_, 1 / v(), kappa, dpdt());
 }
@@ -101,17 +112,17 @@ double steam_state<State>::g() {
 
 template <class State>
 double steam_state<State>::cv() {
-  return derivative("cv", [](auto& phase) { return phase.cv(); });
+  return caloric("cv", [](auto& phase) { return phase.cv(); });
 }
 
 template <class State>
 double steam_state<State>::cp() {
-  return derivative("cp", [](auto& phase) { return phase.cp(); });
+  return caloric("cp", [](auto& phase) { return phase.cp(); });
 }
 
 template <class State>
 double steam_state<State>::w() {
-  return derivative("w", [](auto& phase) { return phase.w(); });
+  return caloric("w", [](auto& phase) { return phase.w(); });
 }
 
 template <class State>
@@ -146,7 +157,7 @@ double steam_state<State>::cjtt() {
 
 template <class State>
 double steam_state<State>::cjth() {
-  return derivative("cjth", [](auto& phase) { return phase.cjth(); });
+  return caloric("cjth", [](auto& phase) { return phase.cjth(); });
 }
 
 template <class State>
@@ -178,7 +189,9 @@ double steam_state<State>::st() {
 template <class State>
 double steam_state<State>::de() {
   refuse_mixture("de");
-  return transport::dielectric_iapws97(T_, 1 / v(), State::facts.molar_mass);
+  const double epsilon = transport::dielectric_iapws97(T_, 1 / v(), State::facts.molar_mass);
+  if (epsilon < 1 && T_ > transport::singular_temperature) refuse("de");
+  return epsilon;
 }
 
 template <class State>
@@ -195,7 +208,7 @@ double steam_state<State>::gamma() {
 template <class State>
 double steam_state<State>::dhv() {
   self().check_valid();
-  if (x_ < 0 && !(iapws::is_saturation_temperature(T_) && iapws::is_saturation_pressure(p_))) {
+  if (x_ < 0 && !(iapws::is_saturation_temperature(T_) && has_boiling_point(p_))) {
     refuse("dhv");
   }
   State phase;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/codes.hpp"
+#include "transport/fixed_points.hpp"
 #include "transport/transport85.hpp"
 
 namespace kalvetra {
@@ -30,27 +31,31 @@ class steam_state {
   double u();
   double h();
   double g();
-  double gamma();  ///< isentropic exponent
+  double gamma();  ///< isentropic exponent; of a phase, only where it has a cp
   double dhv();    ///< heat of vaporisation at the state's temperature
 
   // Not of a mixture.
   double st();  ///< surface tension, N/m
-  double de();  ///< static dielectric constant
+  double de();  ///< static dielectric constant; not where its equation gives less than 1
 
   // Neither of a mixture nor at the critical point.
-  double cv();
-  double cp();
-  double w();
   double alpha();
   double kappa();
   double dpdt();
   double dvdt();
   double dvdp();
   double cjtt();  ///< (∂h/∂p)T, m³/kg
+
+  // Nor where cv is not above 0.
+  double cv();
+  double cp();
+  double w();
   double cjth();  ///< (∂T/∂p)h, K/MPa
+
+  // Nor above 1000 MPa.
   double mu();
   double kt();
-  double pr();
+  double pr();  ///< only where there is a cp
 
  protected:
   struct formulation_facts {
@@ -58,7 +63,13 @@ class steam_state {
     double gas_constant;
     double molar_mass;          ///< g/mol
     double surface_tension_tc;  ///< the temperature at which it vanishes
+    double triple_pressure;     ///< where its saturation line begins
+    bool cv_changes_sign;       ///< somewhere in its range
   };
+
+  static bool has_boiling_point(double p) {
+    return p >= State::facts.triple_pressure && p <= iapws::critical_pressure;
+  }
 
   bool is_mixture() const { return x_ > 0 && x_ < 1; }
 
@@ -75,6 +86,8 @@ class steam_state {
   double weighted(const Property& property);
   template <class Property>
   double derivative(const char* getter, const Property& property);
+  template <class Property>
+  double caloric(const char* getter, const Property& property);
   transport::transport_properties transport_of(const char* getter);
 };
 

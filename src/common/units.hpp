@@ -1,6 +1,9 @@
 // Conversion between a library's internal units and a caller's.
 #pragma once
 
+#include <initializer_list>
+#include <limits>
+
 #include "common/codes.hpp"
 #include "transport/fixed_points.hpp"
 
@@ -67,12 +70,19 @@ struct unit_set {
   }
 };
 
+inline constexpr double ice_point = 273.15;  // K
+
 constexpr double to_fahrenheit(double T) { return T * 1.8 - 459.67; }
 
-/// By rounding alone, the triple point as we hand it out would come back too cold to be accepted.
+/// By rounding alone, a limit as we hand it out would come back one step off: too cold to be
+/// accepted, or not quite the critical point.
 constexpr double from_fahrenheit(double t) {
-  constexpr double triple_point = to_fahrenheit(iapws::triple_temperature);
-  return t == triple_point ? iapws::triple_temperature : (t - 32) / 1.8 + 273.15;
+  const double T = (t - 32) / 1.8 + ice_point;
+  for (const double limit : {ice_point, iapws::triple_temperature, iapws::critical_temperature}) {
+    const double step = limit * std::numeric_limits<double>::epsilon();
+    if (T >= limit - step && T <= limit + step) return limit;
+  }
+  return T;
 }
 
 /// For a library that computes in K, MPa, m³/kg, kJ/kg, Pa·s, W/(m·K) and m/s.
@@ -85,8 +95,8 @@ inline const unit_set& unit_factors(unit_system units) {
       .K = 1,
       .DT = 1,
       .W = 1,
-      .temperature_in = [](double t) { return t + 273.15; },
-      .temperature_out = [](double T) { return T - 273.15; },
+      .temperature_in = [](double t) { return t + ice_point; },
+      .temperature_out = [](double T) { return T - ice_point; },
   };
   static constexpr unit_set english{
       .P = 145.038,

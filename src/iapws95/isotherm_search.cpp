@@ -84,9 +84,8 @@ std::optional<solution> isotherm::state_at(double delta) {
   if (line_) {
     if (delta > line_->delta_vapour && delta < line_->delta_liquid) return std::nullopt;
     state.x = delta < 1 ? phase_marker::vapour : phase_marker::liquid;
-  } else if (Tr_ < triple_Tr) {
-    const bool condenses = delta < 1 && pr > triple_pr * (1 + pressure_rounding);
-    if (condenses || !is_on_cold_branch(thermo_)) return std::nullopt;
+  } else if (Tr_ < triple_Tr && !is_on_cold_branch(thermo_)) {
+    return std::nullopt;
   }
   return state;
 }
@@ -125,20 +124,25 @@ std::optional<solution> isotherm::newton(double delta) {
   while (true) {
     const double next = delta + newton_step(delta, missing);
     const double still_missing = shortfall(next);
-    if (!(std::abs(still_missing) < std::abs(missing) / 2)) return state_at(delta);
+    if (!(std::abs(still_missing) < std::abs(missing) / 2)) break;
     delta = next;
     missing = still_missing;
   }
+
+  // Next to a turn of the property the forward difference is no slope, and they stop short.
+  move_to(delta);
+  return std::abs(target_.residual(thermo_)) <= resolution ? state_at(delta) : std::nullopt;
 }
 
-/// From a start where the property is nearly level, Newton's method can leap over a root. Just
-/// before the second root the property lies on the other side of the target than where the branch
-/// begins. A third root takes a second turn, which u has only at thousands of MPa.
+/// From a start where the property is nearly level, Newton's method can leap over a root. It
+/// reaches the second root from the other side of the target than where the branch begins. A third
+/// root takes a second turn, which u has only at thousands of MPa.
 bool isotherm::is_surely_first_root(const solution& found) {
   constexpr double one_turn_pr = 1000 / critical_pressure;
   const double thinnest = found.x == phase_marker::liquid ? line_->delta_liquid : min_delta;
   const double just_before = std::lerp(thinnest, found.delta, 0.999);
-  return found.pr < one_turn_pr && kvt::same_sign(shortfall(thinnest), shortfall(just_before));
+  const double last_change = shortfall(just_before) - shortfall(found.delta);
+  return found.pr < one_turn_pr && kvt::same_sign(shortfall(thinnest), last_change);
 }
 
 /// The densities on a branch that are states within the range.
@@ -150,7 +154,7 @@ density_span isotherm::span_of(branch side) {
     return {line_->delta_liquid, branch_density(side, Tr_, top_pr, thermo_)};
   }
   const density_span stable = cold_branch(side, Tr_, thermo_);
-  if (side == branch::vapour) return {min_delta, density_within(stable, Tr_, triple_pr, thermo_)};
+  if (side == branch::vapour) return stable;
   return {density_within(stable, Tr_, 0, thermo_), density_within(stable, Tr_, top_pr, thermo_)};
 }
 

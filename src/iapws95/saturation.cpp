@@ -58,6 +58,7 @@ class helmholtz_kvalue final : public kvt::real_function {
     double& x = seeks_temperature_ ? found.Tr : found.pr;
     const auto [a, b] = saturation_bracket(x);
     x = kvt::brent_solver(*this, precision_around(x)).solve_with_values(a.x, b.x, a.f, b.f);
+    found.Tr = std::max(found.Tr, triple_Tr);  // which it may have passed by rounding
     found.delta_liquid = dfind(guess_.delta_liquid, found.Tr, found.pr, thermo_);
     found.delta_vapour = dfind(guess_.delta_vapour, found.Tr, found.pr, thermo_);
     return found;

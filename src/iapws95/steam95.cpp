@@ -84,7 +84,7 @@ void steam95::at_tsat(double T, double x) {
 
 void steam95::at_psat(double p, double x) {
   set(input_kind::psat, p, x, [&] {
-    require(is_saturation_pressure(p) && x >= 0 && x <= 1, "steam95::at_psat");
+    require(has_boiling_point(p) && x >= 0 && x <= 1, "steam95::at_psat");
     adopt(on_saturation_line(helmholtz_tsat(p / critical_pressure, thermo_), x));
     p_ = p;
   });

@@ -39,8 +39,12 @@ class steam95 : public steam_state<steam95> {
   void set_on_isobar(input_kind kind, double p, const search_target& target, double supercooling);
 
   // For the getters: steam95_properties.cpp.
-  static constexpr formulation_facts facts{"steam95", gas_constant, molar_mass,
-                                           critical_temperature};
+  static constexpr formulation_facts facts{.name = "steam95",
+                                           .gas_constant = gas_constant,
+                                           .molar_mass = molar_mass,
+                                           .surface_tension_tc = critical_temperature,
+                                           .triple_pressure = lowest_boiling_pressure,
+                                           .cv_changes_sign = true};
   void check_valid() const;
   bool is_critical() const;
   template <class Property>

@@ -42,6 +42,7 @@ inline constexpr double triple_Tr = triple_temperature / critical_temperature;
 
 /// Where the formulation's own saturation line begins: at the triple-point temperature it has
 /// 611.654771 Pa, which is 0.002 Pa less than the measured triple-point pressure.
-inline constexpr double triple_pr = 6.11654771e-4 / critical_pressure;
+inline constexpr double lowest_boiling_pressure = 6.11654771e-4;
+inline constexpr double triple_pr = lowest_boiling_pressure / critical_pressure;
 
 }  // namespace kalvetra::iapws95

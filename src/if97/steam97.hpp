@@ -54,8 +54,12 @@ class steam97 : public steam_state<steam97> {
   void update();
 
   // For the getters: steam97_properties.cpp.
-  static constexpr formulation_facts facts{"steam97", gas_constant, molar_mass,
-                                           transport::surface_tension_tc_1976};
+  static constexpr formulation_facts facts{.name = "steam97",
+                                           .gas_constant = gas_constant,
+                                           .molar_mass = molar_mass,
+                                           .surface_tension_tc = transport::surface_tension_tc_1976,
+                                           .triple_pressure = triple_pressure,
+                                           .cv_changes_sign = false};
   void check_valid() const;
   bool is_critical() const;
   template <class Property>

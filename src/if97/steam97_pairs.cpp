@@ -69,12 +69,12 @@ void steam97::at_hs(double h, double s) {
       0.1;  // kJ/kg at equal p and s, between two of the formulation's equations
 
   // A state at an end of the interval may seem to lie beyond it: by the tolerance of the inner
-  // search, or by a step where two equations meet, as they do in the mixtures at low pressure.
+  // search, or by a step where two regions meet. A mixture's h comes back too low, not too high, at
+  // the lowest pressure, so it needs no more than a single phase.
   hs_function f(h, s, *this);
   const auto end_at = [&](double p, double outwards) {
     const double excess = f(p);
-    const bool stepped = near_step(T_, p) || (is_mixture() && p == min_pressure);
-    const double slack = stepped ? largest_step : search_tolerance * std::abs(h);
+    const double slack = near_step(T_, p) ? largest_step : search_tolerance * std::abs(h);
     return kvt::sample{p, outwards * excess > 0 && outwards * excess <= slack ? 0 : excess};
   };
 

@@ -100,9 +100,11 @@ class thermo_helmholtz {
   double cjth() { return kpa_per_mpa * reduced_jt() / (rho() * R); }  ///< (∂T/∂p)h, K/MPa
 
  private:
+  /// (X - Y)/X. The ideal gas adds 1 to both X and Y, which would swamp a thin gas's difference.
   double one_minus_t_alpha() {
-    const double X = reduced_dpdrho();
-    return guarded_quotient(X - reduced_dpdt(), X);
+    auto& r = f_.residual;
+    const double X_minus_Y = delta_ * (r.phi_d() + delta_ * r.phi_dd() + tau_ * r.phi_dt());
+    return guarded_quotient(X_minus_Y, reduced_dpdrho());
   }
 
   double delta_ = 0, tau_ = 0;

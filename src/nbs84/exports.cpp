@@ -13,9 +13,6 @@ namespace {
 
 using namespace nbs84;
 
-/// K. By its temperature, the saturation line can be had only from 0 °C up.
-constexpr double lowest_saturation_temperature = 273.15;
-
 water_constants init_constants() {
   constexpr double triple_temperature = 273.16;
   const saturation triple = sat_at_t(triple_temperature / temperature_unit).value();
@@ -50,8 +47,7 @@ answer saturated_value(const std::optional<saturation>& line, double x, property
 
 answer at_tsat(double T, double x, property_code property) {
   const double tau = T / temperature_unit;
-  if (T < lowest_saturation_temperature * (1 - input_slack) || !is_saturation_tau(tau))
-    return status_code::out_of_range;
+  if (!is_saturation_input(tau)) return status_code::out_of_range;
   return saturated_value(sat_at_t(tau), x, property);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "nbs84/saturation.hpp"
@@ -21,12 +20,8 @@ constexpr double highest_two_phase_p = 0.99724;
 
 constexpr double supercritical_start_tau = 1.1;
 
-/// The equation's cold term ends here, and v, h, s and u step up: h by 1e-6 kJ/kg at 100 MPa, by
-/// 0.02 at 500 MPa and by 21 at 3000 MPa.
-constexpr double step_tau = hgk_constants::cold_term_span.high;
-constexpr double above_step = step_tau * (1 + std::numeric_limits<double>::epsilon());
-
-/// Below step_tau and above this pressure, cp changes sign twice along an isobar.
+/// Below this temperature and above this pressure, cp changes sign twice along an isobar.
+constexpr double folded_tau = 330 / temperature_unit;
 constexpr double folded_p = 700 / pressure_unit;
 
 /// The single-phase states of the isobar among which the answer lies.
@@ -101,7 +96,7 @@ bool is_answer(const isobar_residual& f, const state_record& r) {
 
 /// Whether no warmer state of the isobar can have the same value.
 bool is_warmest(const isobar_residual& f, const state_record& r) {
-  return f.wanted.isobaric_slope(r) > 0 && (f.p < folded_p || r.tau() > step_tau);
+  return f.wanted.isobaric_slope(r) > 0 && (f.p < folded_p || r.tau() > folded_tau);
 }
 
 std::optional<state_record> settled_answer(const isobar_residual& f, const state_record& start) {
@@ -109,35 +104,21 @@ std::optional<state_record> settled_answer(const isobar_residual& f, const state
   return r && is_answer(f, *r) ? r : std::nullopt;
 }
 
-/// The warmest root in a part of the span, which may be empty.
 std::optional<double> warmest_root(isobar_residual& f, interval tau) {
-  if (tau.low > tau.high) return std::nullopt;
   // Even steps in 1/tau crowd the nodes into the cold liquid, where the properties turn.
   const auto node = [tau](double x) { return tau.nearest(1 / x); };
   return first_root(f, 1 / tau.high, 1 / tau.low, node, f.wanted.resolution());
 }
 
-/// For a value within the step: the nearer of its two sides, if that is near.
-std::optional<state_record> side_of_step(isobar_residual& f) {
-  constexpr double small_step = 0.01;  // K: what it would take to make up the miss
-  const double miss = f(std::abs(f(step_tau)) <= std::abs(f(above_step)) ? step_tau : above_step);
-  if (std::abs(miss / f.wanted.isobaric_slope(f.record)) > small_step) return std::nullopt;
-  return f.record;
-}
-
-/// Goes through the span from its warm end, on each side of the step in turn.
+/// Goes through the span from its warm end.
 status_code scan_isobar(isobar_residual& f, const isobar_span& span, state_record& r) {
-  const auto [coldest, warmest] = span.tau;
-  std::optional<double> tau = warmest_root(f, {std::max(coldest, above_step), warmest});
-  if (!tau) tau = warmest_root(f, {coldest, std::min(warmest, step_tau)});
-
+  const std::optional<double> tau = warmest_root(f, span.tau);
   std::optional<state_record> found;
   if (tau) {
     f(*tau);
     found = is_answer(f, f.record) ? f.record : settled_answer(f, f.record);
-  } else if (span.tau.contains(step_tau) && kvt::opposite_sign(f(step_tau), f(above_step))) {
-    found = side_of_step(f);
-  } else if (span.saturated && kvt::opposite_sign(f(warmest), f.wanted.miss(*span.saturated))) {
+  } else if (span.saturated &&
+             kvt::opposite_sign(f(span.tau.high), f.wanted.miss(*span.saturated))) {
     // The power law parts the saturated phase from the equation's state at the same temperature
     // and pressure, and the value lies between them.
     found = settled_answer(f, *span.saturated);

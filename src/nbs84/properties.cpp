@@ -1,5 +1,6 @@
 #include "nbs84/properties.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nbs84/derived.hpp"
@@ -28,17 +29,39 @@ answer mixture_exponent(double p, double v, double s) {
   return std::log(p / raised) / shrinkage;
 }
 
+/// False where the equations would give a number that no matter has.
+bool is_meaningful(const state_record& r, property_code property) {
+  switch (property) {
+    // Just below the critical point, the power law puts the saturated vapour on a falling part of
+    // the isotherm.
+    case ALPHA:
+    case KAPPA:
+    case DVDT: return r.dpdrho >= 0;
+    // Where water is ice, the extrapolated cv changes sign.
+    case CV:
+    case CP:
+    case W:
+    case JT:
+    case GAMMA: return r.cv > 0;
+    case MU:
+    case KT: return transport::covers_pressure(r.p);
+    case PR: return r.cv > 0 && transport::covers_pressure(r.p);
+    case DC: return dielectric_constant(r.reduced_rho(), r.tau()) >= 1;
+    default: return true;
+  }
+}
+
+// A search may end beyond a limit by search_slack, but the host must be able to give T and p back.
+double temperature_of(const state_record& r) { return temperature_range.nearest(r.t); }
+double pressure_of(const state_record& r) { return std::min(r.p, highest_pressure); }
+
 }  // namespace
 
 answer property_value(state_record& r, property_code property) {
-  // Just below the critical point, the power law puts the saturated vapour on a falling part of the
-  // isotherm, where these three would have the wrong sign.
-  if (r.dpdrho < 0 && (property == ALPHA || property == KAPPA || property == DVDT)) {
-    return status_code::not_applicable;
-  }
+  if (!is_meaningful(r, property)) return status_code::not_applicable;
   switch (property) {
-    case T: return r.t;
-    case P: return r.p;
+    case T: return temperature_of(r);
+    case P: return pressure_of(r);
     case V: return r.v();
     case D: return r.rho;
     case Z: return compressibility_factor(r);
@@ -76,7 +99,7 @@ answer mixture_value(const state_record& vapour, const state_record& liquid,
   };
   const double v = mixed(vapour.v(), liquid.v()), s = mixed(vapour.s, liquid.s);
   switch (property) {
-    case T: return vapour.t;
+    case T: return temperature_of(vapour);
     case P: return vapour.p;
     case V: return v;
     case D: return 1 / v;

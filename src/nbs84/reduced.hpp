@@ -34,10 +34,15 @@ struct interval {
   }
 };
 
-/// The library answers from 260 K to 2500 K, for pressures above 0 up to 3000 MPa. (A subnormal
-/// pressure has too few digits to fix a state.)
-inline constexpr interval tau_range{260 / temperature_unit, 2500 / temperature_unit};
-inline constexpr interval p_range{std::numeric_limits<double>::min(), 3000 / pressure_unit};
+/// The library's range, in K and MPa.
+inline constexpr interval temperature_range{260, 2500};
+inline constexpr double highest_pressure = 3000;
+
+/// The same, reduced. A subnormal pressure has too few digits to fix a state.
+inline constexpr interval tau_range{temperature_range.low / temperature_unit,
+                                    temperature_range.high / temperature_unit};
+inline constexpr interval p_range{std::numeric_limits<double>::min(),
+                                  highest_pressure / pressure_unit};
 
 /// How far, relatively, an input may pass a limit through the rounding of a unit conversion.
 inline constexpr double input_slack = 8 * std::numeric_limits<double>::epsilon();

@@ -61,7 +61,7 @@ std::optional<saturation> settled(saturation line, unknown free) {
 /// Newton's iteration on the pressure, from the auxiliary equation.
 std::optional<saturation> solve_at_t(double tau) {
   constexpr double damped_tau = 0.997, longest_step = 0.01;
-  tau = std::min(tau, critical_tau);  // which it may have passed by rounding
+  if (tau >= critical_tau * (1 - input_slack)) tau = critical_tau;  // missed by rounding
 
   saturation line{tau, psat_aux(tau), 0, 0};
   if (tau > power_law_tau) {
@@ -169,6 +169,12 @@ bool is_saturation_tau(double tau) {
 bool is_saturation_p(double p) {
   return p >= pressures().lowest * (1 - search_slack) &&
          p <= pressures().critical * (1 + input_slack);
+}
+
+bool is_saturation_input(double tau) {
+  constexpr double lowest_tau = 273.15 / temperature_unit;
+  constexpr double rounding = 1e-11;  // of the tau that sat_at_p gives for the pressure there
+  return tau >= lowest_tau * (1 - rounding) && is_saturation_tau(tau);
 }
 
 std::optional<saturation> sat_at_t(double tau) {

@@ -26,6 +26,9 @@ double sat_phases(saturation& line);
 bool is_saturation_tau(double tau);
 bool is_saturation_p(double p);
 
+/// Whether a host may ask for that point by its temperature, which it can only from 0 °C up.
+bool is_saturation_input(double tau);
+
 /// The point at tau or p, to rounding. Empty if there is none, or if the search did not converge.
 /// Each function has a cache of its results.
 std::optional<saturation> sat_at_t(double tau);

@@ -95,11 +95,8 @@ std::optional<state_record> scan_isotherm(const isotherm& at, const target& want
   const double densest = density_at(at, p_range.high, line ? phase::liquid : phase::supercritical);
   if (!line) return scan_densities(at, wanted, {thinnest, densest});
 
-  // The power law leaves a few unstable densities on the vapour's side.
-  const auto vapour = scan_densities(at, wanted, {thinnest, line->rho_v});
-  if (vapour && vapour->dpdrho > 0) return vapour;
-  const auto liquid = scan_densities(at, wanted, {line->rho_l, densest});
-  return liquid ? liquid : vapour;
+  if (const auto vapour = scan_densities(at, wanted, {thinnest, line->rho_v})) return vapour;
+  return scan_densities(at, wanted, {line->rho_l, densest});
 }
 
 double supercritical_start(const target& wanted) {
@@ -127,11 +124,13 @@ status_code solve_tp(double tau, double p, state_record& r) {
 status_code solve_on_isotherm(double tau, const target& wanted, state_record& r) {
   const std::optional<saturation> line = sat_at_t(tau);
   double start = supercritical_start(wanted);
+  bool cold_mixture = false;  // which cannot be had by its temperature, but a liquid may fit too
   if (line) {
     const state_record liquid = line->liquid();
     if (const auto saturated = wanted.between(liquid, line->vapour())) {
+      cold_mixture = !saturated->is_single_phase() && !is_saturation_input(tau);
       r = *saturated;
-      return status_code::ok;
+      if (!cold_mixture) return status_code::ok;
     }
     start = wanted.miss(liquid) < 0 ? 1.01 * line->rho_l : 0.9 * line->rho_v;
   } else if (is_saturation_tau(tau)) {
@@ -146,13 +145,14 @@ status_code solve_on_isotherm(double tau, const target& wanted, state_record& r)
 
   // On the way up from the vacuum or the saturated liquid, the first root is one where the
   // property falls. Newton's iteration may end on a later one, or on no state.
-  const std::optional<state_record> quick = newton_on_isotherm(at, wanted, start);
+  const std::optional<state_record> quick =
+      cold_mixture ? std::nullopt : newton_on_isotherm(at, wanted, start);
   if (quick && is_answerable(*quick, line) && wanted.slopes_at(*quick).by_ln_rho < 0) {
     r = *quick;
     return status_code::ok;
   }
   const std::optional<state_record> found = scan_isotherm(at, wanted, line);
-  if (!found) return quick ? status_code::out_of_range : status_code::failed;
+  if (!found) return quick || cold_mixture ? status_code::out_of_range : status_code::failed;
   r = *found;
   if (!wanted.is_met_by(r)) return status_code::failed;
   return is_answerable(r, line) ? status_code::ok : status_code::out_of_range;

@@ -11,7 +11,7 @@ namespace kalvetra::nbs84 {
 status_code solve_tp(double tau, double p, state_record& r);
 
 /// Of several states with the wanted value: the saturated phase or the mixture, and failing that
-/// the state of the lowest pressure.
+/// the state of the lowest pressure. Below 0 °C there are no mixtures.
 status_code solve_on_isotherm(double tau, const target& wanted, state_record& r);
 
 }  // namespace kalvetra::nbs84

@@ -19,8 +19,6 @@ constexpr double boltzmann = 1.380658e-23;
 constexpr double dipole_moment = 6.138e-30;
 constexpr double polarisability = 1.636e-40;
 
-constexpr double singular_temperature = 228;
-
 /// The g-factor of Harris and Alder.
 double g_factor(double T, double rho) {
   const kvt::power_cache<0, 10> delta(rho / iapws::critical_density);

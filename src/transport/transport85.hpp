@@ -12,6 +12,11 @@ inline constexpr double reference_pressure = 22.115;      // MPa
 inline constexpr double reference_viscosity = 5.5071e-5;  // Pa·s
 inline constexpr double reference_conductivity = 0.4945;  // W/(m·K)
 
+/// Whether the equations mean anything at p (MPa). Up to 1000 MPa they stay within a factor of
+/// about 3 of the current IAPWS releases; beyond, they run away. The margin is for the rounding of
+/// a pressure that a search has found.
+constexpr bool covers_pressure(double p) { return p <= 1000 * (1 + 1e-9); }
+
 struct reduced_viscosity {
   double background;  ///< μ̄0 μ̄1
   double total;       ///< μ̄0 μ̄1 μ̄2, with the critical enhancement

@@ -1,5 +1,6 @@
 #include "host/host.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 
@@ -67,6 +68,17 @@ double host::get_constant(unsigned which, unsigned units) const {
   double value = std::nan("");
   EXPECT_EQ(constant(which, units, &value), KALVETRA_OK) << "constant " << which;
   return value;
+}
+
+void host::expect_refused(const query& state, const std::vector<property>& codes) const {
+  for (unsigned code = 0; code <= GAMMA; ++code) {
+    if (std::ranges::count(codes, code) == 0) {
+      get(state, property{code});
+    } else {
+      EXPECT_EQ(ask(state, code), reply{KALVETRA_NOT_APPLICABLE})
+          << name_of(property{code}) << " at " << state;
+    }
+  }
 }
 
 query host::by(route way, const query& state) const {

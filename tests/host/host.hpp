@@ -61,6 +61,8 @@ struct library_row {
   bool has_side_markers;  ///< Q tells liquid from vapour
   std::vector<property> never_answered;
   bool has_liquid_gamma = true;
+  bool has_supersaturated_vapour =
+      false;                      ///< below the triple point, where (T, p) gives the liquid
   double gas_constant = 0.46152;  ///< kJ/(kg·K), in Z
 
   double min_t, max_t;
@@ -96,6 +98,10 @@ class host : public loaded_library {
   /// The value; a failure of the test, and NaN, unless the status is 0.
   double get(const query& state, property code) const;
   double get_constant(unsigned which, unsigned units = SI) const;
+
+  /// A failure of the test unless, of a single phase's properties up to GAMMA, just these are
+  /// refused.
+  void expect_refused(const query& state, const std::vector<property>& codes) const;
 
   /// The inputs of another route for the same state.
   query by(route way, const query& state) const;

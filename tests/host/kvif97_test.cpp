@@ -49,6 +49,7 @@ TEST_F(Kvif97, RefusesWhatIsNoState) {
       {{HS, 2000, 9}, 1},
       {{HS, 4500, 6.5}, 1},
       {{HS, 50, -0.01}, 1},
+      {{HS, 30.7608, 0.111472}, 1},  // a mixture at 0.008 bar
       // Between the phases, but below the triple point.
       {{TV, 0.005, 100}, 2},
       {{PH, 0.006114, 1000}, 2},
@@ -100,9 +101,9 @@ TEST_F(Kvif97, AnswersATargetInTheStepBetweenTwoRegions) {
 }
 
 TEST_F(Kvif97, FindsEnthalpyAndEntropyAtTheEndsOfTheirSearch) {
-  for (const query& state :
-       {query{PX, 0.01, 0.9}, query{TP, 300, 0.01}, query{TP, 2000, 100}, query{TP, 800, 1000},
-        query{TP, 589.9992, 1000}, query{TP, 0, 200}, query{TP, 800.001, 100}}) {
+  for (const query& state : {query{PX, 0.01, 0.9}, query{PX, 0.01, 1e-4}, query{TP, 300, 0.01},
+                             query{TP, 2000, 100}, query{TP, 800, 1000}, query{TP, 589.9992, 1000},
+                             query{TP, 0, 200}, query{TP, 800.001, 100}}) {
     EXPECT_THAT(library.get(library.by(HS, state), P), RelativelyNear(library.get(state, P), 2e-4))
         << state;
   }

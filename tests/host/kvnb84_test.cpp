@@ -43,6 +43,8 @@ TEST_F(Kvnb84, RefusesWhatIsNoState) {
       {{TH, 20, 50}, 1},           // a liquid under tension
       {{TH, 200, 852}, 1},         // a superheated liquid
       {{TV, 373.93, 3.45e-3}, 1},  // mechanically unstable
+      {{TH, 373.93, 2145}, 1},     // likewise, though a liquid at 9843 bar has that h
+      {{TS, -5, 5}, 1},            // a mixture below 0 °C, and no liquid
       {{TH, 20, 9000}, 2},        {{PH, 1, -100}, 1},   {{PH, 1, 8100}, 1},
       {{PH, 0.001, 2000}, 1},  // below the saturation line's pressures
       {{PV, 300, 1}, 1},          {{HS, 3000, 7}, 2},
@@ -86,7 +88,8 @@ TEST_F(Kvnb84, AcceptsItsOwnFixedPoints) {
     }
     const query triple{PX, constant(KALVETRA_CONST_TRIPLE_P), 0, units};
     EXPECT_NEAR(library.get(triple, T), constant(KALVETRA_CONST_TRIPLE_T), 1e-8);
-    EXPECT_EQ(library.ask({TX, units == SI ? 0.0 : 32.0, 0, units}, P).status, KALVETRA_OK);
+    const query ice_point{TX, units == SI ? 0.0 : 32.0, 0, units};
+    EXPECT_NEAR(library.get(library.by(TX, library.by(PX, ice_point)), T), ice_point.a, 1e-8);
   }
 }
 
@@ -111,7 +114,8 @@ TEST_F(Kvnb84, FindsStatesFarFromWhereItsSearchesStart) {
   const std::pair<route, point> cases[] = {
       {PH, {-13.15, 1e-3}}, {PV, {1500, 1e-40}},  {TS, {300, 1e-40}},   {TH, {50, 1e-5}},
       {TS, {2, 2000}},      {TH, {300, 29000}},   {PV, {15, 0.02}},     {PH, {60, 10000}},
-      {PU, {374, 220.6}},   {PS, {115.212, 2e4}}, {PH, {2226.85, 3e4}},
+      {PU, {374, 220.6}},   {PS, {115.212, 2e4}}, {PH, {2226.85, 3e4}}, {TH, {-5, 1000}},
+      {TU, {-5, 100}},      {TS, {-5, 100}},
   };
   for (const auto& [way, at] : cases) {
     const query state = library.by(way, {TP, at.t, at.p});
@@ -124,13 +128,22 @@ TEST_F(Kvnb84, GivesTheWarmerOfTwoLiquidsWithOneVolume) {
   EXPECT_NEAR(library.get(library.by(PV, {TP, 1, 1}), T), 7.7, 0.3);
 }
 
-// The equation steps at 115.212 °C, the more the higher the pressure.
-TEST_F(Kvnb84, BridgesItsStepOnlyWhereThatIsSmall) {
-  const auto inside_step = [&](double p) {
-    return (library.get({TP, 115.2119999, p}, H) + library.get({TP, 115.2120001, p}, H)) / 2;
-  };
-  EXPECT_NEAR(library.get({PH, 4000, inside_step(4000)}, T), 115.212, 1e-9);
-  EXPECT_EQ(library.ask({PH, 7000, inside_step(7000)}, T), reply{KALVETRA_FAILED});
+// The term for the cold, dense liquid is still large at 115.212 °C, which is tau = 0.6.
+TEST_F(Kvnb84, HasNoStepInTheCompressedLiquid) {
+  for (const double p : {5000, 10000, 20000}) {
+    const auto h = [&](double t) { return library.get({TP, t, p}, H); };
+    EXPECT_THAT(derivative(h, 115.212, 0.1),
+                RelativelyNear(library.get({TP, 115.212, p}, CP), 1e-6));
+    EXPECT_NEAR(library.get({PH, p, (h(115.2119) + h(115.2121)) / 2}, T), 115.212, 1e-7);
+  }
+}
+
+TEST_F(Kvnb84, RefusesNumbersThatMeanNothing) {
+  library.expect_refused({TP, 500, 10000}, {});
+  library.expect_refused({TP, 932, 145038, ENGLISH}, {});
+  library.expect_refused({TP, 500, 10000.001}, {MU, KT, PR});
+  library.expect_refused({TP, 10, 9500}, {CV, CP, W, JT, GAMMA, PR});
+  library.expect_refused({TP, 1200, 15000}, {MU, KT, PR, DC});
 }
 
 TEST_F(Kvnb84, AnswersAlikeFromColdWarmAndEmptiedCachesOfBoundedSize) {

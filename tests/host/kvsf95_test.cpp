@@ -45,6 +45,8 @@ TEST_F(Kvsf95, GivesKnownValuesInTheCallersUnits) {
       {{TP, 25, 1}, MU, "890.08"},
       {{TP, 25, 1}, KT, "0.60719"},
       {{TP, -83.15, 1e-30}, Z, "1.00000000000"},
+      {{TV, -1, 200}, P, "0.006276"},
+      {{TP, 500, 1e-15}, JT, "0.498205"},
       {{PH, 2099, 200}, P, "2099.00000"},
   };
   for (const auto& [state, code, printed] : cases) {
@@ -59,11 +61,11 @@ TEST_F(Kvsf95, RefusesWhatIsNoState) {
       {{TP, 4727, 1}, 1},
       {{TP, 500, 100001}, 1},
       {{TP, 500, 0}, 1},
-      // Under tension, unstable, on the spurious loop, supersaturated, and above 10000 MPa.
+      // Under tension, unstable, on the spurious loop, an unstable vapour, and above 10000 MPa.
       {{TH, 26.85, 99.34}, 1},
       {{TV, -23.15, 1 / 2400.0}, 1},
       {{TV, -23.15, 1 / 300.0}, 1},
-      {{TV, -5, 50}, 1},
+      {{TV, -5, 10}, 1},
       {{TV, 500, 1 / 1700.0}, 1},
       {{TS, 500, 0}, 1},
       // Beyond a limit of stability.
@@ -87,19 +89,39 @@ TEST_F(Kvsf95, RefusesWhatIsNoState) {
 
 TEST_F(Kvsf95, FindsStatesFarFromWhereItsSearchesStart) {
   const std::pair<query, std::vector<route>> cases[] = {
-      {{TP, -15, 1}, {TV, TH, TS, TU, PH, PS, PU, HS}},    // supercooled
-      {{TP, -38, 2000}, {TV, TH, PH, PS, PU, HS}},         // an entropy of high pressures only
-      {{TP, -73.15, 7000}, {TV}},                          // just short of a limit of stability
-      {{TP, -83.15, 4e-7}, {TV, TS, PH, PS, PU}},          // the coldest vapour
-      {{TP, 1000, 1e-20}, {TV, TS}},                       // thinner than Newton's method goes
-      {{TP, 4726.85, 0.01}, {TS, PV, PH, HS}},             // the highest entropy of (h, s)
-      {{TP, 200, 50000}, {TH, TS}},                        // more enthalpy than any vapour
-      {{TP, 4726.85, 100000}, {TV, TH, TS, PV, PH, HS}},   // the far corner
-      {{TP, 3, 1335}, {TU}},                               // the first of three states with that u
-      {{TP, 4.1, 1}, {PV}},                                // denser than at the melting point
+      {{TP, -15, 1}, {TV, TH, TS, TU, PH, PS, PU, HS}},   // supercooled
+      {{TP, -38, 2000}, {TV, TH, PH, PS, PU, HS}},        // an entropy of high pressures only
+      {{TP, -73.15, 7000}, {TV}},                         // just short of a limit of stability
+      {{TP, -83.15, 4e-7}, {TV, TS, PH, PS, PU}},         // the coldest vapour
+      {{TP, 1000, 1e-20}, {TV, TS}},                      // thinner than Newton's method goes
+      {{TP, 4726.85, 0.01}, {TS, PV, PH, HS}},            // the highest entropy of (h, s)
+      {{TP, 200, 50000}, {TH, TS}},                       // more enthalpy than any vapour
+      {{TP, 4726.85, 100000}, {TV, TH, TS, PV, PH, HS}},  // the far corner
+      {{TP, 3, 1335}, {TU}},                              // the first of three states with that u
+      {{TV, -1, 200}, {TH, TS, TU}},                      // supersaturated
+      {{TV, -5, 15}, {TH, TS, TU}},  // and just short of its limit of stability
+      {{TP, 4.1, 1}, {PV}},          // denser than at the melting point
       {{TX, 0.01, 0.5}, {TV, TH, TS, TU, PV, PH, PS, PU}}  // under the measured triple pressure
   };
   for (const auto& [state, ways] : cases) expect_round_trip(state, ways, 1e-9);
+}
+
+// From 247.6 °C up, h has a minimum along the isotherms of the liquid, at first next to the line.
+TEST_F(Kvsf95, GivesTheLowerOfTwoPressuresWithOneEnthalpy) {
+  EXPECT_NEAR(library.get(library.by(TH, {TP, 247.75, 38.3}), P), 38.3, 1e-3);
+  for (double t = 247.7; t < 249; t += 0.013) {
+    const double p = library.get({TX, t, 0}, P) + 0.05;
+    EXPECT_NEAR(library.get(library.by(TH, {TP, t, p}), P), p, 1e-3) << t;
+  }
+}
+
+TEST_F(Kvsf95, RefusesNumbersThatMeanNothing) {
+  library.expect_refused({TP, 500, 10000}, {});
+  library.expect_refused(library.by(TV, {TP, 932, 145038, ENGLISH}), {});
+  library.expect_refused({TP, 500, 10000.001}, {MU, KT, PR});
+  library.expect_refused({TP, -60, 4000}, {CV, CP, W, JT, GAMMA, PR});
+  library.expect_refused({TP, -28, 50000}, {MU, KT, PR, DC});
+  EXPECT_EQ(library.get({TP, -60, 4000}, DC), 0);
 }
 
 TEST_F(Kvsf95, RoundTripsTheLastTenthOfAKelvin) {

@@ -54,6 +54,7 @@ library_row kvsf95() {
       .has_config = true,
       .has_side_markers = true,
       .never_answered = {},
+      .has_supersaturated_vapour = true,
       .min_t = -18,
       .max_t = 4726.85,
       .min_p = 1e-6,
@@ -65,7 +66,7 @@ library_row kvsf95() {
             const double ice = at.p < 6000 ? 0.01 : std::min(at.p / 200, 341.0);
             return at.t >= ice - (way == PV ? 0 : 20) && (way != HS || at.p >= 0.01);
           },
-      // Newton's method on an isotherm stops at 1e-6 kJ/kg where h or u turns.
+      // The searches take a residual of 1e-11 for rounding, which where s turns is 1e-9 of p.
       .tolerance = {.single_phase = 1e-8, .mixture = 1e-8, .critical = 1e-8, .step = 0},
   };
 }
@@ -139,15 +140,10 @@ library_row kvnb84() {
       .max_t = 2226.85,
       .min_p = 1e-9,
       .max_p = [](double) { return 30000.0; },
-      // A supercooled liquid's h, s and u may be those of a mixture, which needs 0 °C.
-      .serves =
-          [](route way, point at, double /*x*/) {
-            return way != HS && !(at.t < 0 && way >= TH && way <= TU && at.p > 0.002);
-          },
+      .serves = [](route way, point /*at*/, double /*x*/) { return way != HS; },
       // The temperatures at which a term of the equation begins or ends.
       .inner_boundary = [](double u) -> point {
-        if (u < 0.5) return {115.212, 1 + 60000 * u * u};
-        return u < 0.75 ? point{348.2292, 1600 * (u - 0.49)} : point{406.4835, 1600 * (u - 0.74)};
+        return u < 0.5 ? point{348.2292, 16 + 800 * u} : point{406.4835, 800 * (u - 0.48)};
       },
       .has_twin =
           [](route way, point at) {

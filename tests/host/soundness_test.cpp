@@ -86,7 +86,11 @@ TEST_P(EachLibrary, AnswersOnlyWithAStateThatHasTheInputs) {
     // The same state by another route: a phase that is not the stable one fails here.
     const double t = library.get(state, T), p = library.get(state, P), x = library.get(state, Q);
     // A mixture below 0 °C can be had only by its pressure.
-    const query again = x < 0 ? query{TP, t, p} : t < 0 ? query{PX, p, x} : query{TX, t, x};
+    query again = x < 0 ? query{TP, t, p} : t < 0 ? query{PX, p, x} : query{TX, t, x};
+    if (row.has_supersaturated_vapour && t < 0.01 && library.get(state, V) > 1) {
+      EXPECT_GT(library.get(state, KAPPA), 0);
+      again = library.by(TV, state);
+    }
     for (const auto& [code, given] : {std::pair{first, state.a}, {second, state.b}}) {
       const double floor = code == P || code == V ? 0 : code == S ? 3 : 1000;
       const auto is_given = testing::DoubleNear(given, tolerance * std::max(given, floor));

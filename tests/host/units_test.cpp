@@ -81,12 +81,47 @@ TEST_P(EachLibrary, GivesItsConstantsInBothUnitSets) {
 TEST_P(EachLibrary, AcceptsItsOwnEndsOfTheSaturationLine) {
   for (const unsigned units : {SI, ENGLISH}) {
     for (const unsigned which : {KALVETRA_CONST_TRIPLE_T, KALVETRA_CONST_CRITICAL_T}) {
-      EXPECT_THAT(library.get({TX, library.get_constant(which, units), 1, units}, P),
-                  RelativelyNear(library.get_constant(which + 1, units), 1e-5));
+      const double t = library.get_constant(which, units),
+                   p = library.get_constant(which + 1, units);
+      for (const query& end : {query{TX, t, 1, units}, query{PX, p, 1, units}}) {
+        SCOPED_TRACE(end);
+        for (const query& state : {end, library.by(TX, end), library.by(PX, end)}) {
+          EXPECT_NEAR(library.get(state, T), t, 1e-4);
+          EXPECT_THAT(library.get(state, P), RelativelyNear(p, 1e-5));
+          EXPECT_GE(library.get(state, HV), 0);
+        }
+      }
     }
-    const double pc = library.get_constant(KALVETRA_CONST_CRITICAL_P, units);
-    EXPECT_NEAR(library.get({PX, pc, 1, units}, T),
-                library.get_constant(KALVETRA_CONST_CRITICAL_T, units), 1e-6);
+    const query critical{TV, library.get_constant(KALVETRA_CONST_CRITICAL_T, units),
+                         library.get_constant(KALVETRA_CONST_CRITICAL_V, units), units};
+    EXPECT_LT(library.get(critical, Q), 0) << critical;
+
+    // The triple point, as a search finds it.
+    const query liquid{TX, library.get_constant(KALVETRA_CONST_TRIPLE_T, units), 0, units};
+    const double t = library.get(library.by(PH, liquid), T);
+    EXPECT_EQ(library.ask({TX, t, 0, units}, P).status, KALVETRA_OK) << t;
+  }
+}
+
+TEST_P(EachLibrary, AcceptsTheLimitsOfItsRangeAsItsSearchesFindThem) {
+  const auto give_back = [&](const query& limit, std::initializer_list<route> ways) {
+    for (const route way : ways) {
+      const query state = library.by(way, limit);
+      if (library.ask(state, T).status != KALVETRA_OK) continue;  // the round trips judge that
+      EXPECT_EQ(library.ask(library.by(TP, state), H).status, KALVETRA_OK) << state;
+    }
+  };
+  for (const unsigned units : {SI, ENGLISH}) {
+    const double bar = library.get_constant(KALVETRA_CONST_CRITICAL_P, units) /
+                       library.get_constant(KALVETRA_CONST_CRITICAL_P);
+    const auto at = [&](double t, double p) {
+      return query{TP, units == SI ? t : 1.8 * t + 32, bar * p, units};
+    };
+    for (int i = 1; i <= 20; ++i) {
+      for (const double t : {row.min_t, row.max_t}) give_back(at(t, 4.9 * i), {TP, PV, PH, PS, PU});
+      const double t = 37.0 * i;
+      give_back(at(t, row.max_p(t)), {TP, TV, TH, TS, TU, HS});
+    }
   }
 }
 

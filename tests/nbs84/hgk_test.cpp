@@ -25,10 +25,11 @@ TEST(Hgk, DerivesEverythingFromTheHelmholtzEnergy) {
   } cases[] = {
       {"thin gas", 0.01, 300},
       {"hot gas", 200, 2000},
-      {"liquid, no extra term", 900, 500},
+      {"hot liquid", 900, 500},
       {"dense fluid, no extra term", 400, 700},
       {"liquid, under the cold term", 1010, 290},
       {"compressed liquid, deep in the cold term", 1300, 360},
+      {"compressed liquid, at tau = 0.6", 1300, 388.362},
       {"critical terms, at their centre density", 319, 648},
       {"critical terms, liquid side", 440, 644},
       {"critical terms, vapour side", 210, 643},
@@ -60,12 +61,6 @@ TEST(Hgk, IsContinuousAtTheCentreDensityOfATerm) {
   const state_record on = hgk_state(centre, 0.995), beside = hgk_state(centre + 1e-7, 0.995);
   EXPECT_THAT(on.p, RelativelyNear(beside.p, 1e-7));
   EXPECT_THAT(on.dpdrho, DoubleNear(beside.dpdrho, 1e-7));
-}
-
-TEST(Hgk, UsesTheColdTermUpToItsBoundAndNoFurther) {
-  const auto a = [](double tau) { return hgk_state(4.3, tau).a; };
-  EXPECT_NEAR(a(0.6), a(0.6 - 1e-12), 1e-6);
-  EXPECT_GT(a(0.6 + 1e-12) - a(0.6), 0.1);
 }
 
 TEST(Density, IsEstimatedFromAFarStartOnEitherSide) {
