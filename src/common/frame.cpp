@@ -123,7 +123,7 @@ const char* info(int which) noexcept {
     case KALVETRA_INFO_TITLE: return formulation::texts.title;
     case KALVETRA_INFO_VERSION: return formulation::texts.version;
     case KALVETRA_INFO_BUILD_TOOL: return KALVETRA_BUILD_TOOL;
-    case KALVETRA_INFO_PLATFORM: return "Win32";  // a fixed text that hosts compare, on any system
+    case KALVETRA_INFO_PLATFORM: return "Win32";  // on any system: a host may compare it
     case KALVETRA_INFO_BUILD_DATE: return formulation::texts.build_date;
     default: return "";
   }

@@ -12,15 +12,15 @@ namespace kalvetra::iapws95 {
 namespace {
 
 /// The target's residual at Tr. It keeps to one branch, so that no iterate next to the saturation
-/// line can fall on the wrong side of it. An evaluation leaves the thermo at that state.
+/// line can fall on the wrong side of it.
 class helmholtz_pfunction final : public kvt::real_function {
  public:
-  helmholtz_pfunction(double pr, const search_target& target, branch side, thermo95& thermo)
-      : pr_(pr), target_(target), side_(side), thermo_(thermo) {}
+  helmholtz_pfunction(double pr, const search_target& target, branch side)
+      : pr_(pr), target_(target), side_(side) {}
 
   double operator()(const double& Tr) override {
-    branch_density(side_, Tr, pr_, thermo_);
-    return target_.residual(thermo_);
+    thermo95 phase = branch_density(side_, Tr, pr_);
+    return target_.residual(phase);
   }
 
   kvt::sample at(double Tr) { return {Tr, (*this)(Tr)}; }
@@ -29,7 +29,6 @@ class helmholtz_pfunction final : public kvt::real_function {
   double pr_;
   search_target target_;
   branch side_;
-  thermo95& thermo_;
 };
 
 /// The Tr between two ends at which f vanishes, if it does.
@@ -45,30 +44,30 @@ std::optional<double> find_root(helmholtz_pfunction& f, kvt::sample cold, const 
   return kvt::brent_solver(f, full_precision).solve_with_values(cold.x, hot.x, cold.f, hot.f);
 }
 
-/// Moves the thermo from a nearby state to the one with this pressure and target.
+/// The phase near the given one that has this pressure and target.
 ///
 /// Next to the critical point the last digit of the temperature moves the density by far more than
 /// its own last digit, so a search in T alone cannot meet the target. In δ and τ together nothing
 /// is singular there, and Newton's method converges at once.
-void settle(const search_target& target, double pr, thermo95& thermo) {
+thermo95 settled(const search_target& target, double pr, thermo95 phase) {
   constexpr int max_steps = 20;
   constexpr double nudge = 1e-7;
   for (int i = 0; i < max_steps; ++i) {
-    const double f = target.residual(thermo);
-    if (std::abs(f) <= resolution && has_pressure(thermo, pr)) return;
+    const double f = target.residual(phase);
+    if (std::abs(f) <= resolution && has_pressure(phase, pr)) return phase;
 
     // The slopes are by ln δ and ln τ.
-    const double delta = thermo.delta(), tau = thermo.tau();
-    const double p = thermo.pressure() - pr * critical_pressure;
-    const double p_d = thermo.rho() * thermo.dp_drho(), p_t = -thermo.T() * thermo.dpdt();
-    thermo.set(delta * (1 + nudge), tau);
-    const double f_d = (target.residual(thermo) - f) / nudge;
-    thermo.set(delta, tau * (1 + nudge));
-    const double f_t = (target.residual(thermo) - f) / nudge;
+    const double delta = phase.delta(), tau = phase.tau();
+    const double p = phase.pressure() - pr * critical_pressure;
+    const double p_d = phase.rho() * phase.dp_drho(), p_t = -phase.T() * phase.dpdt();
+    phase.set(delta * (1 + nudge), tau);
+    const double f_d = (target.residual(phase) - f) / nudge;
+    phase.set(delta, tau * (1 + nudge));
+    const double f_t = (target.residual(phase) - f) / nudge;
 
     const double determinant = p_d * f_t - p_t * f_d;
-    thermo.set(delta * (1 - (p * f_t - p_t * f) / determinant),
-               tau * (1 - (p_d * f - p * f_d) / determinant));
+    phase.set(delta * (1 - (p * f_t - p_t * f) / determinant),
+              tau * (1 - (p_d * f - p * f_d) / determinant));
   }
   throw kvt::convergence_error("helmholtz_tfind");
 }
@@ -83,27 +82,27 @@ double coldest_Tr(double pr, double supercooling) {
 }
 
 std::optional<solution> helmholtz_tfind(double Tr_lo, double Tr_hi, double pr,
-                                        const search_target& target, thermo95& thermo) {
+                                        const search_target& target) {
   double marker = phase_marker::single;
   kvt::sample saturated{};
-  if (pr >= triple_pr && pr < 1) {
-    const placement placed = place(target, helmholtz_tsat(pr, thermo), thermo);
+  if (pr >= lowest_boiling_pr && pr < 1) {
+    const placement placed = place(target, helmholtz_tsat(pr));
     if (placed.is_settled()) return placed.nearest;
     marker = placed.nearest.x;
     saturated = {placed.nearest.Tr, placed.residual};
   }
 
-  const bool vapour = marker == phase_marker::vapour || pr < triple_pr;
-  helmholtz_pfunction f(pr, target, vapour ? branch::vapour : branch::liquid, thermo);
+  const branch side =
+      marker == phase_marker::vapour || pr < lowest_boiling_pr ? branch::vapour : branch::liquid;
+  helmholtz_pfunction f(pr, target, side);
   const kvt::sample cold = marker == phase_marker::vapour ? saturated : f.at(Tr_lo);
   const kvt::sample hot = marker == phase_marker::liquid ? saturated : f.at(Tr_hi);
 
   // Each property rises with the temperature, except the volume of a cold liquid.
-  const auto Tr = find_root(f, cold, hot, !vapour && target.property.of == volume.of);
+  const auto Tr = find_root(f, cold, hot, side == branch::liquid && target.is(volume));
   if (!Tr) return std::nullopt;
-  f(*Tr);
-  settle(target, pr, thermo);
-  return solution{marker, 1 / thermo.tau(), pr, thermo.delta()};
+  const thermo95 phase = settled(target, pr, branch_density(side, *Tr, pr));
+  return solution{marker, 1 / phase.tau(), pr, phase.delta()};
 }
 
 }  // namespace kalvetra::iapws95

@@ -20,6 +20,6 @@ inline constexpr double hottest_Tr = max_temperature / critical_temperature;
 /// single phase, and of two liquids around the density maximum the warmer one.
 /// Throws kvt::convergence_error.
 std::optional<solution> helmholtz_tfind(double Tr_lo, double Tr_hi, double pr,
-                                        const search_target& target, thermo95& thermo);
+                                        const search_target& target);
 
 }  // namespace kalvetra::iapws95

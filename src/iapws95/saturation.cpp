@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "iapws95/tolerances.hpp"
 #include "kvt/bounded_cache.hpp"
 #include "kvt/bracket.hpp"
 #include "kvt/brent_solver.hpp"
@@ -33,10 +34,10 @@ saturation estimate(double Tr, double pr) {
 
 /// The fugacity over the pressure. Z comes from the given pressure, since the 1 + δ φr_δ of a cold
 /// liquid is 5e-6 and has lost half its digits. An error in δ then has no effect to first order.
-double fugacity_coefficient(thermo95& thermo, double pr) {
+double fugacity_coefficient(thermo95 phase, double pr) {
   const double Z =
-      kvt::kpa_per_mpa * pr * critical_pressure / (thermo.rho() * gas_constant * thermo.T());
-  return std::exp(thermo.parts().residual.phi() + Z - 1) / Z;
+      kvt::kpa_per_mpa * pr * critical_pressure / (phase.rho() * gas_constant * phase.T());
+  return std::exp(phase.parts().residual.phi() + Z - 1) / Z;
 }
 
 /// K(x) = ±ln(φ'/φ''), which rises with x and is 0 on the saturation line. Beyond its limit of
@@ -45,8 +46,8 @@ class helmholtz_kvalue final : public kvt::real_function {
  public:
   enum class unknown { pressure, temperature };
 
-  helmholtz_kvalue(unknown sought, const saturation& guess, thermo95& thermo)
-      : seeks_temperature_(sought == unknown::temperature), guess_(guess), thermo_(thermo) {}
+  helmholtz_kvalue(unknown sought, const saturation& guess)
+      : seeks_temperature_(sought == unknown::temperature), guess_(guess) {}
 
   double operator()(const double& x) override {
     return seeks_temperature_ ? std::log(fugacity_ratio(x, guess_.pr))
@@ -59,8 +60,8 @@ class helmholtz_kvalue final : public kvt::real_function {
     const auto [a, b] = saturation_bracket(x);
     x = kvt::brent_solver(*this, precision_around(x)).solve_with_values(a.x, b.x, a.f, b.f);
     found.Tr = std::max(found.Tr, triple_Tr);  // which it may have passed by rounding
-    found.delta_liquid = dfind(guess_.delta_liquid, found.Tr, found.pr, thermo_);
-    found.delta_vapour = dfind(guess_.delta_vapour, found.Tr, found.pr, thermo_);
+    found.delta_liquid = dfind(guess_.delta_liquid, found.Tr, found.pr).delta();
+    found.delta_vapour = dfind(guess_.delta_vapour, found.Tr, found.pr).delta();
     return found;
   }
 
@@ -69,11 +70,9 @@ class helmholtz_kvalue final : public kvt::real_function {
     kvt::sample a, b;
   };
 
-  double fugacity_ratio(double Tr, double pr) {
-    dfind(guess_.delta_liquid, Tr, pr, thermo_);
-    const double liquid = fugacity_coefficient(thermo_, pr);
-    dfind(guess_.delta_vapour, Tr, pr, thermo_);
-    return liquid / fugacity_coefficient(thermo_, pr);
+  double fugacity_ratio(double Tr, double pr) const {
+    const double liquid = fugacity_coefficient(dfind(guess_.delta_liquid, Tr, pr), pr);
+    return liquid / fugacity_coefficient(dfind(guess_.delta_vapour, Tr, pr), pr);
   }
 
   /// Walks from x0 until K changes sign. A step is a hundredth of the way to 0 or to the critical
@@ -97,23 +96,13 @@ class helmholtz_kvalue final : public kvt::real_function {
 
   bool seeks_temperature_;
   saturation guess_;
-  thermo95& thermo_;
 };
-
-branch stable_branch(double Tr, double pr, thermo95& thermo) {
-  // The IF97 line is within 0.02 % of the true one, so it decides for all but the nearest states.
-  constexpr double certain = 0.05;
-  if (Tr >= 1) return branch::vapour;
-  double line = Tr < triple_Tr ? triple_pr : sat_pressure_reduced(Tr);
-  if (Tr >= triple_Tr && std::abs(1 - line / pr) < certain) line = helmholtz_psat(Tr, thermo).pr;
-  return pr < line ? branch::vapour : branch::liquid;
-}
 
 constexpr saturation critical_point{1, 1, 1, 1};
 
 }  // namespace
 
-saturation helmholtz_psat(double Tr, thermo95& thermo) {
+saturation helmholtz_psat(double Tr) {
   static saturation_cache cache;
   if (!(Tr >= triple_Tr && Tr <= 1)) throw std::domain_error("helmholtz_psat");
   if (Tr == 1) return critical_point;
@@ -121,30 +110,31 @@ saturation helmholtz_psat(double Tr, thermo95& thermo) {
 
   const saturation guess = estimate(Tr, sat_pressure_reduced(Tr));
   if (1 - Tr < critical_neighbourhood) return guess;
-  const saturation found =
-      helmholtz_kvalue(helmholtz_kvalue::unknown::pressure, guess, thermo).solve();
+  const saturation found = helmholtz_kvalue(helmholtz_kvalue::unknown::pressure, guess).solve();
   cache.insert(Tr, found);
   return found;
 }
 
-saturation helmholtz_tsat(double pr, thermo95& thermo) {
+saturation helmholtz_tsat(double pr) {
   static saturation_cache cache;
-  if (!(pr >= triple_pr && pr <= 1)) throw std::domain_error("helmholtz_tsat");
+  if (!(pr >= lowest_boiling_pr && pr <= 1)) throw std::domain_error("helmholtz_tsat");
   if (pr == 1) return critical_point;
   if (const saturation* stored = cache.find(pr)) return *stored;
 
   const saturation guess = estimate(sat_temperature_reduced(pr), pr);
   if (1 - pr < critical_neighbourhood) return guess;
-  const saturation found =
-      helmholtz_kvalue(helmholtz_kvalue::unknown::temperature, guess, thermo).solve();
+  const saturation found = helmholtz_kvalue(helmholtz_kvalue::unknown::temperature, guess).solve();
   cache.insert(pr, found);
   return found;
 }
 
-branch tp_density(double Tr, double pr, thermo95& thermo) {
-  const branch side = stable_branch(Tr, pr, thermo);
-  branch_density(side, Tr, pr, thermo);
-  return side;
+branch stable_branch(double Tr, double pr) {
+  // The IF97 line is within 0.02 % of the true one, so it decides for all but the nearest states.
+  constexpr double certain = 0.05;
+  if (Tr >= 1) return branch::vapour;
+  double line = Tr < triple_Tr ? lowest_boiling_pr : sat_pressure_reduced(Tr);
+  if (Tr >= triple_Tr && std::abs(1 - line / pr) < certain) line = helmholtz_psat(Tr).pr;
+  return pr < line ? branch::vapour : branch::liquid;
 }
 
 }  // namespace kalvetra::iapws95

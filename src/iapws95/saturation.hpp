@@ -12,14 +12,19 @@ struct saturation {
   double delta_liquid, delta_vapour;
 };
 
-// Both use the thermo as their work object and keep their results in a cache. They throw
-// std::domain_error beyond the triple and critical points. Within critical_neighbourhood of the
-// latter they give the IF97 line and the auxiliary densities.
-saturation helmholtz_psat(double Tr, thermo95& thermo);
-saturation helmholtz_tsat(double pr, thermo95& thermo);
+// Both keep their results in a cache. They throw std::domain_error beyond the triple and critical
+// points. Within critical_neighbourhood of the latter they give the IF97 line and the auxiliary
+// densities.
+saturation helmholtz_psat(double Tr);
+saturation helmholtz_tsat(double pr);
 
-/// Sets the thermo to (Tr, pr) on its side of the saturation line, and returns that side. The line
-/// itself counts as liquid. Below the triple point, the triple-point pressure stands for the line.
-branch tp_density(double Tr, double pr, thermo95& thermo);
+/// The side of the saturation line that (Tr, pr) is on. The line itself counts as liquid. Below the
+/// triple point, lowest_boiling_pr stands for the line.
+branch stable_branch(double Tr, double pr);
+
+/// The phase on that side.
+inline thermo95 tp_density(double Tr, double pr) {
+  return branch_density(stable_branch(Tr, pr), Tr, pr);
+}
 
 }  // namespace kalvetra::iapws95

@@ -6,29 +6,30 @@
 namespace kalvetra::iapws95 {
 namespace {
 
-/// How well the properties of the saturated phase in the thermo are known, relatively. The last
-/// digits of T and p blur its density the more, the flatter the isotherm is.
-double saturation_blur(thermo95& thermo) {
-  constexpr double pressure_blur = 2e-13, largest_blur = 1e-7;
-  return std::min(pressure_blur / std::abs(thermo.reduced_dpdrho()), largest_blur);
+/// How well the properties of a saturated phase are known, relatively. The last digits of T and p
+/// blur its density the more, the flatter the isotherm is.
+double saturation_blur(thermo95& phase) {
+  return std::min(saturation_noise / std::abs(phase.reduced_dpdrho()), largest_blur);
 }
 
 }  // namespace
 
-placement place(const search_target& target, const saturation& line, thermo95& thermo) {
-  const auto phase = [&](double marker, double delta) {
-    thermo.set(delta, 1 / line.Tr);
-    return placement{{marker, line.Tr, line.pr, delta}, target.residual(thermo)};
+placement place(const search_target& target, const saturation& line) {
+  const auto placed_at = [&](double marker, thermo95& phase) {
+    return placement{{marker, line.Tr, line.pr, phase.delta()}, target.residual(phase)};
   };
-  const placement vapour = phase(phase_marker::vapour, line.delta_vapour);
+  thermo95 vapour_phase = phase_at(line.delta_vapour, line.Tr);
+  const placement vapour = placed_at(phase_marker::vapour, vapour_phase);
   if (vapour.residual <= resolution) return vapour;
-  const placement liquid = phase(phase_marker::liquid, line.delta_liquid);
+  thermo95 liquid_phase = phase_at(line.delta_liquid, line.Tr);
+  const placement liquid = placed_at(phase_marker::liquid, liquid_phase);
   if (liquid.residual >= -resolution) return liquid;
 
   const double x = liquid.residual / (liquid.residual - vapour.residual);
   const placement& nearer = x < 0.5 ? liquid : vapour;
-  thermo.set(nearer.nearest.delta, 1 / line.Tr);
-  if (std::abs(nearer.residual) > saturation_blur(thermo)) return {on_saturation_line(line, x), 0};
+  if (std::abs(nearer.residual) > saturation_blur(x < 0.5 ? liquid_phase : vapour_phase)) {
+    return {on_saturation_line(line, x), 0};
+  }
 
   // Only near the critical point, where a phase of the mixture's volume has its h, s and u too.
   const double delta = 1 / std::lerp(1 / line.delta_liquid, 1 / line.delta_vapour, x);

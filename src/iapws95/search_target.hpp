@@ -7,6 +7,7 @@
 #include "common/codes.hpp"
 #include "iapws95/saturation.hpp"
 #include "iapws95/thermo95.hpp"
+#include "iapws95/tolerances.hpp"
 
 namespace kalvetra::iapws95 {
 
@@ -20,16 +21,15 @@ inline constexpr search_property enthalpy{&thermo95::h, 300};
 inline constexpr search_property entropy{&thermo95::s, 1};
 inline constexpr search_property energy{&thermo95::u, 300};
 
-/// A residual this small may be rounding: of a unit conversion, or of an earlier search.
-inline constexpr double resolution = 1e-11;
-
 struct search_target {
   search_property property;
   double value;
 
-  /// How far the thermo's property lies above the target, relatively.
-  double residual(thermo95& thermo) const {
-    return ((thermo.*property.of)() - value) / std::fmax(std::abs(value), property.floor);
+  bool is(const search_property& other) const { return property.of == other.of; }
+
+  /// How far the phase's property lies above the target, relatively.
+  double residual(thermo95& phase) const {
+    return ((phase.*property.of)() - value) / std::fmax(std::abs(value), property.floor);
   }
 };
 
@@ -57,6 +57,6 @@ struct placement {
 };
 
 /// A saturated phase's own value gives that phase, to whichever side it has been rounded.
-placement place(const search_target& target, const saturation& line, thermo95& thermo);
+placement place(const search_target& target, const saturation& line);
 
 }  // namespace kalvetra::iapws95

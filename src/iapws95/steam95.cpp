@@ -77,7 +77,7 @@ void steam95::adopt(const solution& found) {
 void steam95::at_tsat(double T, double x) {
   set(input_kind::tsat, T, x, [&] {
     require(is_saturation_temperature(T) && x >= 0 && x <= 1, "steam95::at_tsat");
-    adopt(on_saturation_line(helmholtz_psat(T / critical_temperature, thermo_), x));
+    adopt(on_saturation_line(helmholtz_psat(T / critical_temperature), x));
     T_ = T;
   });
 }
@@ -85,15 +85,16 @@ void steam95::at_tsat(double T, double x) {
 void steam95::at_psat(double p, double x) {
   set(input_kind::psat, p, x, [&] {
     require(has_boiling_point(p) && x >= 0 && x <= 1, "steam95::at_psat");
-    adopt(on_saturation_line(helmholtz_tsat(p / critical_pressure, thermo_), x));
+    adopt(on_saturation_line(helmholtz_tsat(p / critical_pressure), x));
     p_ = p;
   });
 }
 
 void steam95::at_tp(double T, double p) {
   set(input_kind::tp, T, p, [&] {
-    const double Tr = checked_Tr(T);
-    const branch side = tp_density(Tr, checked_pr(p), thermo_);
+    const double Tr = checked_Tr(T), pr = checked_pr(p);
+    const branch side = stable_branch(Tr, pr);
+    thermo_ = branch_density(side, Tr, pr);
     x_ = phase_marker::single;
     if (is_saturation_temperature(T) && is_saturation_pressure(p)) {
       x_ = side == branch::vapour ? phase_marker::vapour : phase_marker::liquid;
@@ -105,7 +106,7 @@ void steam95::at_tp(double T, double p) {
 
 void steam95::set_on_isotherm(input_kind kind, double T, const search_target& target) {
   set(kind, T, target.value, [&] {
-    adopt(search_isotherm(checked_Tr(T), target, thermo_));
+    adopt(search_isotherm(checked_Tr(T), target));
     T_ = T;
   });
 }
@@ -123,8 +124,7 @@ void steam95::set_on_isobar(input_kind kind, double p, const search_target& targ
                             double supercooling) {
   set(kind, p, target.value, [&] {
     const double pr = checked_pr(p);
-    const auto found =
-        helmholtz_tfind(coldest_Tr(pr, supercooling), hottest_Tr, pr, target, thermo_);
+    const auto found = helmholtz_tfind(coldest_Tr(pr, supercooling), hottest_Tr, pr, target);
     require(found.has_value(), "helmholtz_tfind");
     adopt(*found);
     p_ = p;
@@ -149,7 +149,7 @@ void steam95::at_pu(double p, double u) {
 }
 
 void steam95::at_hs(double h, double s) {
-  set(input_kind::hs, h, s, [&] { at_ps(search_isentrope(h, s, thermo_), s); });
+  set(input_kind::hs, h, s, [&] { at_ps(search_isentrope(h, s), s); });
 }
 
 }  // namespace kalvetra::iapws95

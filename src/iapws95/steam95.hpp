@@ -54,7 +54,7 @@ class steam95 : public steam_state<steam95> {
 
   bool valid_ = false;
   double delta_liquid_ = 0;  ///< only of a mixture
-  thermo95 thermo_;          ///< a mixture's vapour; also the work object of the searches
+  thermo95 thermo_;          ///< the phase, or a mixture's vapour
 };
 
 }  // namespace kalvetra::iapws95

@@ -28,6 +28,13 @@ using namespace iapws;
 using thermo95 =
     kvt::thermo_helmholtz<kvt::constant95, kvt::helmholtz<kvt::ideal95, kvt::residual95>>;
 
+/// The function at (δ, Tr). What it is asked, it computes and keeps, so it cannot be const.
+inline thermo95 phase_at(double delta, double Tr) {
+  thermo95 phase;
+  phase.set(delta, 1 / Tr);
+  return phase;
+}
+
 inline constexpr double gas_constant = kvt::constant95::R;
 inline constexpr double molar_mass = 18.015268;  // g/mol
 
@@ -43,6 +50,6 @@ inline constexpr double triple_Tr = triple_temperature / critical_temperature;
 /// Where the formulation's own saturation line begins: at the triple-point temperature it has
 /// 611.654771 Pa, which is 0.002 Pa less than the measured triple-point pressure.
 inline constexpr double lowest_boiling_pressure = 6.11654771e-4;
-inline constexpr double triple_pr = lowest_boiling_pressure / critical_pressure;
+inline constexpr double lowest_boiling_pr = lowest_boiling_pressure / critical_pressure;
 
 }  // namespace kalvetra::iapws95

@@ -37,6 +37,14 @@ double start_delta(side phase, double T, double p) {
 
 }  // namespace
 
+// The marker names the phase that was computed, so the two agree even on the saturation line.
+double marker_of(side phase, double T, double p) {
+  if (!is_saturation_temperature(T) || !is_saturation_pressure(p)) return phase_marker::single;
+  if (phase == side::either) phase = side_in_region3(T, p);
+  return phase == side::liquid ? phase_marker::liquid : phase_marker::vapour;
+}
+
+// These two refuse what their twins in steam95 refuse, and deliberately with the same messages.
 void steam97::at_tsat(double T, double x) {
   if (!(is_saturation_temperature(T) && x >= 0 && x <= 1)) {
     throw std::domain_error("steam95::at_tsat");
@@ -54,7 +62,7 @@ void steam97::at_tp(double T, double p) {
   side phase = region == region_code::region1 ? side::liquid : side::vapour;
   if (region == region_code::region3) phase = side_in_region3(T, p);
   set_in_region(region, phase, T, p);
-  mark(phase);
+  x_ = marker_of(phase, T, p);
 }
 
 /// A point of the saturation line. In region 3 its densities are the caller's to set.
@@ -88,7 +96,6 @@ void steam97::set_saturated_at_p(double p, double x) {
        helmholtz_tsat(x, p / critical_pressure, regions_.vapour, regions_.liquid);
 }
 
-/// A single phase by the equation of the given region, so far without its marker.
 void steam97::set_in_region(region_code region, side phase, double T, double p) {
   region_ = region;
   T_ = T;
@@ -101,14 +108,24 @@ void steam97::set_in_region(region_code region, side phase, double T, double p) 
   update();
 }
 
-/// The marker names the phase that was computed, so the two agree even on the saturation line.
-void steam97::mark(side phase) {
-  if (!is_saturation_temperature(T_) || !is_saturation_pressure(p_)) return;
-  if (phase == side::either) phase = side_in_region3(T_, p_);
-  x_ = phase == side::liquid ? phase_marker::liquid : phase_marker::vapour;
+void steam97::set(const location& at) {
+  region_ = at.region;
+  T_ = at.T;
+  p_ = at.p;
+  x_ = at.x;
+  if (region_ == region_code::region3) {
+    (x_ == 0 ? regions_.liquid : regions_.vapour).set(at.delta, at.tau);
+    if (is_mixture()) regions_.liquid.set(at.delta_liquid, at.tau);
+  }
+  update();
 }
 
-/// Moves the Gibbs evaluators to the state. Those of region 3 are moved by the density searches.
+location steam97::where() const {
+  const region3_evaluator& phase = x_ == 0 ? regions_.liquid : regions_.vapour;
+  return {region_, T_, p_, x_, phase.tau(), phase.delta(), regions_.liquid.delta()};
+}
+
+/// Moves the Gibbs evaluators to the state. Those of region 3 need a density.
 void steam97::update() {
   const bool mixture = region_ == region_code::mixture;
   if (mixture || region_ == region_code::region1) regions_.region1.set(p_, T_);

@@ -12,6 +12,20 @@ namespace kalvetra::if97 {
 /// A side of the saturation line.
 enum class side { either, liquid, vapour };
 
+/// The phase_marker of a single phase that was computed for that side.
+double marker_of(side phase, double T, double p);
+
+/// All that fixes a state: its evaluators follow from this without a search.
+struct location {
+  region_code region;
+  double T, p;
+  double x = phase_marker::single;  ///< or the quality
+  // Only in region 3:
+  double tau = 0;
+  double delta = 0;         ///< of the phase, or of a mixture's vapour
+  double delta_liquid = 0;  ///< of a mixture's liquid
+};
+
 /// A setter throws std::domain_error for a state outside the formulation and kvt::convergence_error
 /// for a search that fails; the object must then be set again before it is read.
 class steam97 : public steam_state<steam97> {
@@ -32,8 +46,15 @@ class steam97 : public steam_state<steam97> {
   void at_pu(double p, double u);
   void at_hs(double h, double s);
 
+  // For the searches. These check no range.
+  void set(const location& at);
+  void set_saturated_at_t(double T, double x);
+  void set_saturated_at_p(double p, double x);
+  void set_in_region(region_code region, side phase, double T, double p);  ///< without a marker
+  location where() const;
+  bool is_critical() const;
+
  private:
-  friend class line_search;
   friend class steam_state<steam97>;
 
   /// The evaluators that the region code calls for stand at the state; the others are stale.
@@ -45,12 +66,7 @@ class steam97 : public steam_state<steam97> {
     region3_evaluator liquid;
   };
 
-  // These check no range.
   void set(double T, double p, double x);
-  void set_saturated_at_t(double T, double x);
-  void set_saturated_at_p(double p, double x);
-  void set_in_region(region_code region, side phase, double T, double p);
-  void mark(side phase);
   void update();
 
   // For the getters: steam97_properties.cpp.
@@ -61,7 +77,6 @@ class steam97 : public steam_state<steam97> {
                                            .triple_pressure = triple_pressure,
                                            .cv_changes_sign = false};
   void check_valid() const;
-  bool is_critical() const;
   template <class Property>
   double of_phase(const Property& property);
   template <class Mix>

@@ -5,7 +5,6 @@
 #include "if97/backward.hpp"
 #include "if97/line_search.hpp"
 #include "if97/steam97.hpp"
-#include "kvt/bracket.hpp"
 #include "kvt/brent_solver.hpp"
 
 namespace kalvetra::if97 {
@@ -23,73 +22,97 @@ constexpr search_property entropy{
     newton_aid{t1_ps, t2_ps, t3_ps, [](double cp, double T) { return cp / T; }}};
 
 /// The target enthalpy less that on the isentrope at p. It falls steadily, as (∂h/∂p)s = v.
+/// An evaluation sets the scratch state.
 ///
 /// Where the isentrope has left the range through its hot or its cold edge, that edge's g + T s
 /// stands in for h. This joins on smoothly and rises with p too, so the search is confined to the
 /// pressures at which the entropy exists without their having to be found first.
 class hs_function final : public kvt::real_function {
  public:
-  hs_function(double h, double s, steam97& state) : h_(h), s_(s), state_(state) {}
+  struct point {
+    double T, excess;
+  };
 
-  double operator()(const double& p) override {
+  hs_function(double h, double s, steam97& scratch) : h_(h), s_(s), scratch_(scratch) {}
+
+  double operator()(const double& p) override { return at(p).excess; }
+
+  point at(double p) {
     // Between these an entropy exists at every pressure.
     constexpr double max_cold_edge_entropy = 0.001, min_hot_edge_entropy = 6;
     if (s_ < max_cold_edge_entropy) {
-      state_.at_tp(min_temperature, p);
-      if (s_ < state_.s()) return beyond_edge();
+      scratch_.at_tp(min_temperature, p);
+      if (s_ < scratch_.s()) return beyond(scratch_);
     } else if (s_ > min_hot_edge_entropy) {
-      state_.at_tp(max_temperature_at(p), p);
-      if (s_ > state_.s()) return beyond_edge();
+      scratch_.at_tp(max_temperature_at(p), p);
+      if (s_ > scratch_.s()) return beyond(scratch_);
     }
-    state_.at_ps(p, s_);
-    return h_ - state_.h();
+    scratch_.at_ps(p, s_);
+    return {scratch_.t(), h_ - scratch_.h()};
   }
 
  private:
-  double beyond_edge() { return h_ - (state_.g() + state_.t() * s_); }
+  point beyond(steam97& edge) const { return {edge.t(), h_ - (edge.g() + edge.t() * s_)}; }
 
   double h_, s_;
-  steam97& state_;
+  steam97& scratch_;
 };
 
-}  // namespace
+/// kJ/kg. The most by which the enthalpies of two regions differ at equal p and s.
+constexpr double largest_step = 0.1;
 
-void steam97::at_tv(double T, double v) { line_search(*this, volume, v).along_isotherm(T); }
-void steam97::at_th(double T, double h) { line_search(*this, enthalpy, h).along_isotherm(T); }
-void steam97::at_ts(double T, double s) { line_search(*this, entropy, s).along_isotherm(T); }
-void steam97::at_tu(double T, double u) { line_search(*this, energy, u).along_isotherm(T); }
-void steam97::at_pv(double p, double v) { line_search(*this, volume, v).along_isobar(p); }
-void steam97::at_ph(double p, double h) { line_search(*this, enthalpy, h).along_isobar(p); }
-void steam97::at_ps(double p, double s) { line_search(*this, entropy, s).along_isobar(p); }
-void steam97::at_pu(double p, double u) { line_search(*this, energy, u).along_isobar(p); }
+/// An end of the pressures among which an isentrope is searched.
+struct isentrope_end {
+  double p, excess;
+  bool is_answer;  ///< although the target lies beyond it, by no more than h is uncertain there
+};
 
-void steam97::at_hs(double h, double s) {
+/// The pressure at which the entropy s goes with the enthalpy h.
+double search_isentrope(double h, double s, steam97& scratch) {
   constexpr double min_pressure = 0.001;
-  constexpr double largest_step =
-      0.1;  // kJ/kg at equal p and s, between two of the formulation's equations
+  hs_function f(h, s, scratch);
 
-  // A state at an end of the interval may seem to lie beyond it: by the tolerance of the inner
-  // search, or by a step where two regions meet. A mixture's h comes back too low, not too high, at
-  // the lowest pressure, so it needs no more than a single phase.
-  hs_function f(h, s, *this);
+  // h is uncertain by the tolerance of the inner search, or by the step where two regions meet.
+  // That of a mixture also comes back too low, but at min_pressure that points inwards.
   const auto end_at = [&](double p, double outwards) {
-    const double excess = f(p);
-    const double slack = near_step(T_, p) ? largest_step : search_tolerance * std::abs(h);
-    return kvt::sample{p, outwards * excess > 0 && outwards * excess <= slack ? 0 : excess};
+    const auto [T, excess] = f.at(p);
+    const double uncertainty = near_step(T, p) ? largest_step : search_tolerance * std::abs(h);
+    return isentrope_end{p, excess, outwards * excess > 0 && outwards * excess <= uncertainty};
   };
 
   // The hot edge of the range jumps where region 5 ends, so the search keeps to one side of that.
-  const kvt::sample middle = end_at(region5_max_pressure, 1);
-  const kvt::sample lo = middle.f > 0 ? middle : end_at(min_pressure, -1);
-  const kvt::sample hi = middle.f > 0 ? end_at(max_pressure, 1) : middle;
+  const isentrope_end middle = end_at(region5_max_pressure, 1);
+  const bool above = middle.excess > 0 && !middle.is_answer;
+  const isentrope_end lo = above ? middle : end_at(min_pressure, -1);
+  const isentrope_end hi = above ? end_at(max_pressure, 1) : middle;
 
   // The enthalpy of steam is far nearer a straight line in ln p than in p.
-  const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), lo.x, hi.x); };
+  const auto pressure = [&](double ln_p) { return std::clamp(std::exp(ln_p), lo.p, hi.p); };
+  const double ln_lo = std::log(lo.p), ln_hi = std::log(hi.p);
+  if (lo.is_answer || hi.is_answer) return pressure(lo.is_answer ? ln_lo : ln_hi);
+
   kvt::function_of in_ln_p([&](double ln_p) { return f(pressure(ln_p)); });
   kvt::brent_solver solver(in_ln_p, search_budget);
   // In cold water 1e-8 kJ/kg is 1e-5 of the pressure, enough to take the liquid for a mixture.
   solver.budget.ftol = std::min(search_tolerance, 1e-12 * std::max(std::abs(h), 10.0));
-  at_ps(pressure(solver.solve_with_values(std::log(lo.x), std::log(hi.x), lo.f, hi.f)), s);
+  return pressure(solver.solve_with_values(ln_lo, ln_hi, lo.excess, hi.excess));
+}
+
+}  // namespace
+
+// The state is its own scratch, so that the sums of the last candidate need not be computed again.
+void steam97::at_tv(double T, double v) { set(search_isotherm(T, volume, v, *this)); }
+void steam97::at_th(double T, double h) { set(search_isotherm(T, enthalpy, h, *this)); }
+void steam97::at_ts(double T, double s) { set(search_isotherm(T, entropy, s, *this)); }
+void steam97::at_tu(double T, double u) { set(search_isotherm(T, energy, u, *this)); }
+void steam97::at_pv(double p, double v) { set(search_isobar(p, volume, v, *this)); }
+void steam97::at_ph(double p, double h) { set(search_isobar(p, enthalpy, h, *this)); }
+void steam97::at_ps(double p, double s) { set(search_isobar(p, entropy, s, *this)); }
+void steam97::at_pu(double p, double u) { set(search_isobar(p, energy, u, *this)); }
+
+void steam97::at_hs(double h, double s) {
+  at_ps(search_isentrope(h, s, *this), s);
+  // Brent's method ends on any change of sign, and no jump but a step between regions is a state.
   if (std::abs(this->h() - h) > largest_step) throw kvt::convergence_error("steam97");
 }
 

@@ -35,7 +35,8 @@ double steam97::of_mixture(const Mix& mix) {
   if (p_ > metastable_max_pressure) return mix(regions_.region1, regions_.region2);
 
   // On the saturation line this equation differs a little from that of region 2, so a mixture does
-  // not tend to the saturated vapour exactly. Hosts' stored results rely on it.
+  // not tend to the saturated vapour exactly. That is kept on purpose: region 2 in its place would
+  // move every wet state, and a host may have stored such results.
   metastable_evaluator vapour;
   vapour.set(p_, T_);
   return mix(regions_.region1, vapour);

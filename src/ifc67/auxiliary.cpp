@@ -69,46 +69,50 @@ bool is_wet_value(double (*saturated_vapour)(double p), double p, double value) 
   return p >= lowest_saturation_pressure && p < critical_pressure && value < saturated_vapour(p);
 }
 
-double exponent_between(double p1, double v1, double p2, double v2) {
-  return std::log(p1 / p2) / std::log(v2 / v1);
-}
-
-void require_compression_to(double p2, double s) {
+/// The exponent of p v^γ = const over a compression by 5 % from (p, v) at the entropy s. Nothing if
+/// that ends on the liquid side.
+std::optional<double> exponent_from(double p, double v, double s,
+                                    double (*volume_at)(double p, double s)) {
+  const double p2 = p + double{0.05f} * p;
   pressure_range.require(p2);
-  if (is_liquid_value(SPTL, p2, s)) throw status_code::not_applicable;
+  if (is_liquid_value(SPTL, p2, s)) return std::nullopt;
+  return std::log(p / p2) / std::log(volume_at(p2, s) / v);
 }
 
-double exponent_by_lever_rule(double p, double h, double p2) {
+/// By the backward routines. They reach a mixture from the vapour, and miss by a few thousandths of
+/// the vapour's volume. In a very wet mixture that is more than the compression does.
+std::optional<double> customary_exponent(double p, double h) {
+  const double s = SPH(p, h);
+  return exponent_from(p, VPH(p, h), s, VPS);
+}
+
+double volume_by_lever_rule(double p, double s) {
+  if (!is_wet_value(SGP, p, s)) return VPS(p, s);
+  return std::lerp(VFP(p), VGP(p), (s - SFP(p)) / (SGP(p) - SFP(p)));
+}
+
+/// Of a mixture, however wet.
+std::optional<double> exponent_by_lever_rule(double p, double h) {
   const double x = (h - HFP(p)) / (HGP(p) - HFP(p));
-  const double v1 = std::lerp(VFP(p), VGP(p), x), s = std::lerp(SFP(p), SGP(p), x);
-  require_compression_to(p2, s);
-  const double v2 = is_wet_value(SGP, p2, s)
-                        ? std::lerp(VFP(p2), VGP(p2), (s - SFP(p2)) / (SGP(p2) - SFP(p2)))
-                        : VPS(p2, s);
-  return exponent_between(p, v1, p2, v2);
+  return exponent_from(p, std::lerp(VFP(p), VGP(p), x), std::lerp(SFP(p), SGP(p), x),
+                       volume_by_lever_rule);
 }
 
-/// The customary result of a shortcut, as long as it is within 1 % of the sound one.
-double unless_astray(double customary, double sound) {
-  return std::abs(customary - sound) <= 0.01 * sound ? customary : sound;
+/// The customary exponent, as long as it is within 1 % of that by the lever rule.
+std::optional<double> mixture_exponent(double p, double h) {
+  const std::optional<double> sound = exponent_by_lever_rule(p, h);
+  if (!sound) return std::nullopt;
+  const std::optional<double> customary = customary_exponent(p, h);
+  return customary && std::abs(*customary - *sound) <= 0.01 * *sound ? customary : sound;
 }
 
 }  // namespace
 
 double GAMMA(double p, double h) {
-  const double p2 = p + double{0.05f} * p;
   if (is_liquid_value(HPTL, p, h)) throw status_code::not_applicable;
-  const double s = SPH(p, h), v1 = VPH(p, h);
-  if (!is_wet_value(HGP, p, h)) {
-    require_compression_to(p2, s);
-    return exponent_between(p, v1, p2, VPS(p2, s));
-  }
-
-  // VPH and VPS reach a mixture from the vapour, and miss by a few thousandths of the vapour's
-  // volume. In a very wet mixture that is more than the compression does.
-  const double sound = exponent_by_lever_rule(p, h, p2);
-  if (is_liquid_value(SPTL, p2, s)) return sound;
-  return unless_astray(exponent_between(p, v1, p2, VPS(p2, s)), sound);
+  const auto exponent = is_wet_value(HGP, p, h) ? mixture_exponent(p, h) : customary_exponent(p, h);
+  if (!exponent) throw status_code::not_applicable;
+  return *exponent;
 }
 
 double surface_tension(double T) {

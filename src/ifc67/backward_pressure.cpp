@@ -158,15 +158,17 @@ std::optional<double> wet_start_pressure(double h, double s) {
   return std::nullopt;
 }
 
-/// Secant steps in ln p on HPSW.
+/// Secant steps in ln p on HPSW, which is nearly straight in it. Nothing if they leave the
+/// saturation line or do not settle, as next to its two ends.
 std::optional<double> wet_pressure_by_steps(double h, double s) {
   constexpr int max_steps = 7;
+  constexpr double second_start = 0.95;  // of the first
   constexpr interval pressures{lowest_saturation_pressure, critical_pressure};
   const auto start = wet_start_pressure(h, s);
-  if (!start || !pressures.contains(0.95 * *start)) return std::nullopt;
+  if (!start || !pressures.contains(second_start * *start)) return std::nullopt;
 
   kvt::sample last{*start, HPSW(*start, s)};
-  double p = 0.95 * *start;
+  double p = second_start * *start;
   for (int n = 0; n < max_steps; ++n) {
     const kvt::sample now{p, HPSW(p, s)};
     p = last.x * std::pow(now.x / last.x, (h - last.f) / (now.f - last.f));
@@ -178,35 +180,45 @@ std::optional<double> wet_pressure_by_steps(double h, double s) {
 }
 
 /// HPSW takes both phases to have one Gibbs energy, which IFC-67 gives them only to 0.06 Btu/lbm.
-/// One Newton step moves its root to that of the lever rule: if the step is short, and the state
-/// well inside the two-phase region.
+/// One Newton step, with dh = v dp, moves its root to that of the lever rule. Nothing where that
+/// step cannot be trusted.
 std::optional<double> corrected_to_lever_rule(double p, double h, double s) {
+  // Relative. It leaves an error of about its square, as the other searches do.
   constexpr double longest_step = 1e-3;
+  // In a wetter mixture v is too small to be the slope; a drier one might step across the dew line.
   constexpr interval inner_qualities{0.01, 0.999};
-  static const interval pressures{PSATT(triple_temperature), PSATT(subregion3_temperature)};
+  // The saturated phases step where sub-region 3 begins.
+  static const interval smooth{PSATT(triple_temperature), PSATT(subregion3_temperature)};
+
   const isentrope_point here(TSATP(p), s);
   const double step = (h - here.h) / (J * p * here.v);
   const double corrected = p * (1 + step);
   const bool trusted = std::abs(step) <= longest_step && inner_qualities.contains(here.x) &&
-                       pressures.contains(corrected);
+                       smooth.contains(corrected);
   return trusted ? std::optional(corrected) : std::nullopt;
 }
 
+/// Brent's method on the lever rule itself, from the triple point to where the isentrope leaves the
+/// two-phase region. Nothing if no mixture has h and s.
+std::optional<double> bracketed_wet_temperature(double h, double s) {
+  const auto limit = wet_limit(s);
+  const auto warm = limit ? warm_enough(h, s, *limit) : std::nullopt;
+  if (!warm) return std::nullopt;
+  const auto miss = [=](double T) { return isentrope_point(T, s).h - h; };
+  if (std::abs(miss(*warm)) <= enthalpy_resolution) return warm;
+  auto root = root_of(miss, triple_temperature, *warm, enthalpy_resolution);
+  // Of the two roots around a peak, the colder may lie below the triple point.
+  if (!root) root = root_of(miss, *warm, *limit, enthalpy_resolution);
+  return root ? std::optional(root->x) : std::nullopt;
+}
+
+/// The steps are quick and serve the steam of a turbine; the bracket serves every mixture.
 double wet_pressure(double h, double s) {
   if (const auto rough = wet_pressure_by_steps(h, s)) {
     if (const auto p = corrected_to_lever_rule(*rough, h, s)) return *p;
   }
-
-  const auto limit = wet_limit(s);
-  const auto highest = limit ? warm_enough(h, s, *limit) : std::nullopt;
-  if (!highest) throw status_code::out_of_range;
-  const auto miss = [=](double T) { return isentrope_point(T, s).h - h; };
-  if (std::abs(miss(*highest)) <= enthalpy_resolution) return PSATT(*highest);
-  auto root = root_of(miss, triple_temperature, *highest, enthalpy_resolution);
-  // Of the two roots around a peak, the colder may lie below the triple point.
-  if (!root) root = root_of(miss, *highest, *limit, enthalpy_resolution);
-  if (!root) throw status_code::out_of_range;
-  return PSATT(root->x);
+  if (const auto T = bracketed_wet_temperature(h, s)) return PSATT(*T);
+  throw status_code::out_of_range;
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ double liquid(routine_tag tag, const equations& by, double p, double T) {
 }
 
 double vapour(routine_tag tag, const equations& by, double p, double T) {
-  // The boundary leaves the range of pressures 0.004 °F after the box of sub-region 3 ends.
+  // Sub-region 3 lies above the pressure P23T, a parabola that means nothing far below 662 °F. It
+  // reaches 16000 psia at 1124.454 °F, but the routines of sub-region 3 end at 1124.45 °F. The
+  // sliver between the two goes to sub-region 2.
   constexpr interval boundary_temperatures{subregion3_temperature - 200,
                                            subregion3_highest_temperature};
   return memoised(memo_level::phase, tag, p, T, [&] {

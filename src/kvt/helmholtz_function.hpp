@@ -34,6 +34,9 @@ class helmholtz_function final : public univariate_function<double, double>,
     return thermo_->dp_drho() * (constants::rhoc / constants::pc);
   }
 
+  /// Where it was evaluated last. Evaluating it there again costs nothing.
+  double last_delta() const { return thermo_->delta(); }
+
   /// Newton's method from `delta`, with steps of at most half the density, until P is within the
   /// relative `tolerance` of the target. False, with the last iterate, if the evaluations run out.
   bool newton(double& delta, double tolerance, int max_evaluations) {

@@ -18,64 +18,74 @@ using enum property_code;
 /// the power law goes on for another 0.9 kPa.
 constexpr double highest_two_phase_p = 0.99724;
 
-constexpr double supercritical_start_tau = 1.1;
-
 /// Below this temperature and above this pressure, cp changes sign twice along an isobar.
 constexpr double folded_tau = 330 / temperature_unit;
 constexpr double folded_p = 700 / pressure_unit;
 
-/// The single-phase states of the isobar among which the answer lies.
-struct isobar_span {
+/// The single-phase states among which the answer lies.
+struct stretch : isobar {
   interval tau = tau_range.widened(search_slack);
-  std::optional<state_record> saturated;  ///< the phase at one end of them
+  std::optional<state_record> saturated = std::nullopt;  ///< the phase at one end of them
 };
 
-/// Newton's iteration on the temperature. It gives its last state, converged or not.
-state_record newton_on_isobar(isobar_residual& f, double tau, interval span) {
+/// Newton's iteration on the temperature. It gives its last point, converged or not.
+isobar_point newton_on_isobar(const stretch& line, double tau, double start_rho) {
   constexpr int max_passes = 100;
   constexpr double tau_tolerance = 1e-8;
-  const target& wanted = f.wanted;
+  const target& wanted = line.wanted;
   const double tolerance = wanted.property == V   ? 1e-6 * wanted.value
                            : wanted.property == S ? 1e-6
                                                   : 1e-5;
-  for (int pass = 0; pass < max_passes; ++pass) {
-    const double miss = f(tau);
+  tau = line.tau.nearest(tau);
+  isobar_point here = line.at(tau, start_rho);
+  for (int pass = 1; pass < max_passes; ++pass) {
+    const double miss = wanted.miss(here.record);
     const double next =
-        span.nearest(tau + miss / wanted.isobaric_slope(f.record) / temperature_unit);
+        line.tau.nearest(tau + miss / wanted.isobaric_slope(here.record) / temperature_unit);
     if (!(std::abs(miss) > tolerance && std::abs(next - tau) > tau_tolerance)) break;
     tau = next;
+    here = line.at(tau, here.rho);
   }
-  return f.record;
+  return here;
 }
 
-/// Above the critical pressure Brent's method goes first, because the peak of cp throws Newton's
-/// off. Below it, Newton's starts a little way into the phase from its saturated state.
-state_record estimate(isobar_residual& f, const isobar_span& span) {
-  const bool volume = f.wanted.property == V, liquid = f.side == phase::liquid;
-  double tau = span.tau.low;
-  if (f.side == phase::supercritical) {
-    CZBrent search(f);
-    if (!volume && search.solve(tau_range.low, tau_range.high)) return f.record;
-    tau = supercritical_start_tau;
-  } else if (span.saturated) {
-    tau = span.saturated->tau() * (!volume ? 1 : liquid ? 0.9 : 1.02);
-    f.rho = span.saturated->reduced_rho() * (liquid ? 1.02 : 0.9);
-  } else {
-    f.rho = gas_density_aux(tau, f.p);
+constexpr double supercritical_start_tau = 1.1;
+
+/// The density is given, and the temperature starts a little way into the phase.
+isobar_point estimate_by_volume(const stretch& line) {
+  constexpr double subcooled = 0.9, superheated = 1.02;  // of the saturation temperature
+  double tau = line.side == phase::supercritical ? supercritical_start_tau : line.tau.low;
+  if (line.saturated) {
+    tau = line.saturated->tau() * (line.side == phase::liquid ? subcooled : superheated);
   }
-  if (volume) f.rho = 1 / f.wanted.value / density_unit;
-  return newton_on_isobar(f, span.tau.nearest(tau), span.tau);
+  return newton_on_isobar(line, tau, 1 / line.wanted.value / density_unit);
+}
+
+/// For h, s and u. The temperature starts at the saturation line, and the density a little way into
+/// the phase. Above the critical pressure Brent's method goes first, because the peak of cp throws
+/// Newton's off.
+isobar_point estimate_by_heat(const stretch& line, isobar_residual whole_isobar) {
+  constexpr double compressed = 1.02, expanded = 0.9;  // of the saturated density
+  if (line.saturated) {
+    const double factor = line.side == phase::liquid ? compressed : expanded;
+    return newton_on_isobar(line, line.saturated->tau(), factor * line.saturated->reduced_rho());
+  }
+  if (line.side == phase::vapour) {  // too thin to condense within the range
+    return newton_on_isobar(line, line.tau.low, gas_density_aux(line.tau.low, line.p));
+  }
+  if (CZBrent(whole_isobar).solve(tau_range.low, tau_range.high)) return whole_isobar.last();
+  return newton_on_isobar(line, supercritical_start_tau, whole_isobar.last().rho);
 }
 
 /// The state near r that has both inputs to rounding, by Newton's iteration on ln ρ and T at once.
 /// Unlike a search on T alone it stays well conditioned at the critical point, where a hundred
 /// kJ/kg lie within a few millikelvin.
-std::optional<state_record> settled(const isobar_residual& f, state_record r) {
+std::optional<state_record> settled(const isobar& line, state_record r) {
   constexpr int max_steps = 12;
   constexpr double tolerance = 1e-9;
   for (int step = 0; step < max_steps; ++step) {
-    const auto [by_ln_rho, by_T] = f.wanted.slopes_at(r);
-    const double miss = f.wanted.miss(r), p_miss = pressure_unit * f.p - r.p;
+    const auto [by_ln_rho, by_T] = line.wanted.slopes_at(r);
+    const double miss = line.wanted.miss(r), p_miss = pressure_unit * line.p - r.p;
     const double p_by_ln_rho = r.rho * r.dpdrho;
     const double determinant = p_by_ln_rho * by_T - r.dpdt * by_ln_rho;
     const double growth = (p_miss * by_T - r.dpdt * miss) / determinant;
@@ -88,82 +98,85 @@ std::optional<state_record> settled(const isobar_residual& f, state_record r) {
 }
 
 /// Whether r has both inputs, is in the range, and is the phase that was sought and stable.
-bool is_answer(const isobar_residual& f, const state_record& r) {
-  return f.wanted.is_met_by(r) && has_pressure(r, f.p) && r.dpdrho > 0 &&
+bool is_answer(const isobar& line, const state_record& r) {
+  return line.wanted.is_met_by(r) && has_pressure(r, line.p) && r.dpdrho > 0 &&
          tau_range.widened(2 * search_slack).contains(r.tau()) &&
-         phase_densities(r.tau(), f.side).contains(r.reduced_rho());
+         phase_densities(r.tau(), line.side).contains(r.reduced_rho());
 }
 
 /// Whether no warmer state of the isobar can have the same value.
-bool is_warmest(const isobar_residual& f, const state_record& r) {
-  return f.wanted.isobaric_slope(r) > 0 && (f.p < folded_p || r.tau() > folded_tau);
+bool is_warmest(const isobar& line, const state_record& r) {
+  return line.wanted.isobaric_slope(r) > 0 && (line.p < folded_p || r.tau() > folded_tau);
 }
 
-std::optional<state_record> settled_answer(const isobar_residual& f, const state_record& start) {
-  const std::optional<state_record> r = settled(f, start);
-  return r && is_answer(f, *r) ? r : std::nullopt;
+std::optional<state_record> settled_answer(const isobar& line, const state_record& start) {
+  const std::optional<state_record> r = settled(line, start);
+  return r && is_answer(line, *r) ? r : std::nullopt;
 }
 
-std::optional<double> warmest_root(isobar_residual& f, interval tau) {
+/// A state, or the status that stands in its place.
+struct finding {
+  std::optional<state_record> state;
+  status_code failure = status_code::failed;
+};
+
+/// Goes through the stretch from its warm end.
+finding scan_isobar(const stretch& line, double start_rho) {
+  isobar_residual f(line, start_rho);
   // Even steps in 1/tau crowd the nodes into the cold liquid, where the properties turn.
-  const auto node = [tau](double x) { return tau.nearest(1 / x); };
-  return first_root(f, 1 / tau.high, 1 / tau.low, node, f.wanted.resolution());
-}
-
-/// Goes through the span from its warm end.
-status_code scan_isobar(isobar_residual& f, const isobar_span& span, state_record& r) {
-  const std::optional<double> tau = warmest_root(f, span.tau);
-  std::optional<state_record> found;
+  const auto node = [&](double x) { return line.tau.nearest(1 / x); };
+  const std::optional<double> tau =
+      first_root(f, 1 / line.tau.high, 1 / line.tau.low, node, line.wanted.resolution());
   if (tau) {
-    f(*tau);
-    found = is_answer(f, f.record) ? f.record : settled_answer(f, f.record);
-  } else if (span.saturated &&
-             kvt::opposite_sign(f(span.tau.high), f.wanted.miss(*span.saturated))) {
-    // The power law parts the saturated phase from the equation's state at the same temperature
-    // and pressure, and the value lies between them.
-    found = settled_answer(f, *span.saturated);
-  } else {
-    return status_code::out_of_range;
+    const state_record r = line.at(*tau, f.last().rho).record;
+    return {is_answer(line, r) ? r : settled_answer(line, r)};
   }
-  if (!found) return status_code::failed;
-  r = *found;
-  return status_code::ok;
+  // The power law parts the saturated phase from the equation's state at the same temperature and
+  // pressure, and the value may lie between them.
+  if (line.saturated && kvt::opposite_sign(f(line.tau.high), line.wanted.miss(*line.saturated))) {
+    return {settled_answer(line, *line.saturated)};
+  }
+  return {std::nullopt, status_code::out_of_range};
 }
 
-status_code solve_single_phase(isobar_residual& f, const isobar_span& span, state_record& r) {
-  const std::optional<state_record> quick = settled_answer(f, estimate(f, span));
-  if (!quick || !is_warmest(f, *quick)) return scan_isobar(f, span, r);
-  r = *quick;
-  return status_code::ok;
+finding find_single_phase(const stretch& line, const isobar_residual& whole_isobar) {
+  const isobar_point estimate =
+      line.wanted.property == V ? estimate_by_volume(line) : estimate_by_heat(line, whole_isobar);
+  const std::optional<state_record> quick = settled_answer(line, estimate.record);
+  return quick && is_warmest(line, *quick) ? finding{quick} : scan_isobar(line, estimate.rho);
 }
 
 }  // namespace
 
-status_code solve_on_isobar(isobar_residual&& f, state_record& r) {
-  const bool subcritical = f.p <= highest_two_phase_p;
-  f.side = subcritical ? phase::vapour : phase::supercritical;
-  isobar_span span;
+status_code solve_on_isobar(const isobar_residual& f, state_record& r) {
+  stretch line{f.line()};
+  const bool subcritical = line.p <= highest_two_phase_p;
+  if (subcritical) line.side = phase::vapour;
 
-  if (const std::optional<saturation> line = sat_at_p(f.p)) {
-    const state_record liquid = line->liquid(), vapour = line->vapour();
-    const std::optional<state_record> saturated = f.wanted.between(liquid, vapour);
+  if (const std::optional<saturation> boiling = sat_at_p(line.p)) {
+    const state_record liquid = boiling->liquid(), vapour = boiling->vapour();
+    const std::optional<state_record> saturated = line.wanted.between(liquid, vapour);
     if (saturated && (subcritical || saturated->is_single_phase())) {
       r = *saturated;
       return status_code::ok;
     }
-    if (subcritical && f.wanted.miss(liquid) < 0) {
-      f.side = phase::liquid;
-      span = {{span.tau.low, std::max(line->tau, span.tau.low)}, liquid};
+    if (subcritical && line.wanted.miss(liquid) < 0) {
+      line.side = phase::liquid;
+      line.tau.high = std::max(boiling->tau, line.tau.low);
+      line.saturated = liquid;
     } else if (subcritical) {
-      span = {{line->tau, span.tau.high}, vapour};
+      line.tau.low = boiling->tau;
+      line.saturated = vapour;
     }
-  } else if (is_saturation_p(f.p)) {
+  } else if (is_saturation_p(line.p)) {
     return status_code::failed;
   }
 
-  const status_code status = solve_single_phase(f, span, r);
-  r.p = pressure_unit * f.p;
-  return status;
+  const auto [state, failure] = find_single_phase(line, f);
+  if (!state) return failure;
+  r = *state;
+  r.p = pressure_unit * line.p;
+  return status_code::ok;
 }
 
 }  // namespace kalvetra::nbs84

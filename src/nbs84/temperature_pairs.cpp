@@ -73,6 +73,13 @@ std::optional<state_record> newton_on_isotherm(const isotherm& at, const target&
   return std::nullopt;
 }
 
+/// Whether r is a single phase, and no thinner one can have its value. On the way up from the
+/// vacuum or the saturated liquid, the first root is one where the property falls.
+bool is_first_root(const state_record& r, const target& wanted,
+                   const std::optional<saturation>& line) {
+  return is_answerable(r, line) && wanted.slopes_at(r).by_ln_rho < 0;
+}
+
 /// The state of the lowest density between two reduced densities that has the wanted value.
 std::optional<state_record> scan_densities(const isotherm& at, const target& wanted, interval rho) {
   struct isotherm_miss final : CZBrent::function {
@@ -122,40 +129,42 @@ status_code solve_tp(double tau, double p, state_record& r) {
 }
 
 status_code solve_on_isotherm(double tau, const target& wanted, state_record& r) {
+  const auto answer = [&r](const state_record& state) {
+    r = state;
+    return status_code::ok;
+  };
   const std::optional<saturation> line = sat_at_t(tau);
+  if (!line && is_saturation_tau(tau)) return status_code::failed;
+
   double start = supercritical_start(wanted);
-  bool cold_mixture = false;  // which cannot be had by its temperature, but a liquid may fit too
+  std::optional<state_record> saturated;
   if (line) {
     const state_record liquid = line->liquid();
-    if (const auto saturated = wanted.between(liquid, line->vapour())) {
-      cold_mixture = !saturated->is_single_phase() && !is_saturation_input(tau);
-      r = *saturated;
-      if (!cold_mixture) return status_code::ok;
-    }
+    saturated = wanted.between(liquid, line->vapour());
     start = wanted.miss(liquid) < 0 ? 1.01 * line->rho_l : 0.9 * line->rho_v;
-  } else if (is_saturation_tau(tau)) {
-    return status_code::failed;
+  }
+  // A mixture below 0 °C cannot be had by its temperature, but a compressed liquid may fit too.
+  if (saturated && (saturated->is_single_phase() || is_saturation_input(tau))) {
+    return answer(*saturated);
   }
 
   const isotherm at(tau);
   if (wanted.property == V) {
-    r = hgk_state(1 / wanted.value / density_unit, at);
-    return is_answerable(r, line) ? status_code::ok : status_code::out_of_range;
+    const state_record state = hgk_state(1 / wanted.value / density_unit, at);
+    return is_answerable(state, line) ? answer(state) : status_code::out_of_range;
   }
 
-  // On the way up from the vacuum or the saturated liquid, the first root is one where the
-  // property falls. Newton's iteration may end on a later one, or on no state.
-  const std::optional<state_record> quick =
-      cold_mixture ? std::nullopt : newton_on_isotherm(at, wanted, start);
-  if (quick && is_answerable(*quick, line) && wanted.slopes_at(*quick).by_ln_rho < 0) {
-    r = *quick;
-    return status_code::ok;
-  }
+  // What has the value so far, be it a state or not.
+  const std::optional<state_record> candidate =
+      saturated ? saturated : newton_on_isotherm(at, wanted, start);
+  if (candidate && is_first_root(*candidate, wanted, line)) return answer(*candidate);
+
   const std::optional<state_record> found = scan_isotherm(at, wanted, line);
-  if (!found) return quick || cold_mixture ? status_code::out_of_range : status_code::failed;
-  r = *found;
-  if (!wanted.is_met_by(r)) return status_code::failed;
-  return is_answerable(r, line) ? status_code::ok : status_code::out_of_range;
+  // No state has the value. If the equation has it all the same (in a cold mixture, under tension,
+  // above the highest pressure), it is out of range; otherwise the search has simply failed.
+  if (!found) return candidate ? status_code::out_of_range : status_code::failed;
+  if (!wanted.is_met_by(*found)) return status_code::failed;
+  return is_answerable(*found, line) ? answer(*found) : status_code::out_of_range;
 }
 
 }  // namespace kalvetra::nbs84

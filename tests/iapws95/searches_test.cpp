@@ -15,12 +15,11 @@ namespace {
 using test::RelativelyNear;
 
 TEST(Density95, ALimitOfStabilityIsNoRoot) {
-  thermo95 thermo;
   const double Tr = 600 / critical_temperature;  // the vapour ends at 13.9 MPa
-  dfind(0.1, Tr, 0.9, thermo);
+  thermo95 thermo = dfind(0.1, Tr, 0.9);
   EXPECT_NEAR(thermo.reduced_dpdrho(), 0, 1e-8);
   EXPECT_FALSE(has_pressure(thermo, 0.9));
-  EXPECT_THROW(branch_density(branch::vapour, Tr, 0.9, thermo), kvt::convergence_error);
+  EXPECT_THROW(branch_density(branch::vapour, Tr, 0.9), kvt::convergence_error);
 }
 
 // The searches rely on a few fixed densities to tell the branches apart. Here the branches are
@@ -29,8 +28,8 @@ TEST(Density95, KnowsTheBranchesBelowTheTriplePoint) {
   thermo95 thermo;
   for (double T = min_temperature; T < triple_temperature; T += 1.73) {
     const double Tr = T / critical_temperature;
-    const density_span vapour = cold_branch(branch::vapour, Tr, thermo);
-    const density_span liquid = cold_branch(branch::liquid, Tr, thermo);
+    const density_span vapour = cold_branch(branch::vapour, Tr);
+    const density_span liquid = cold_branch(branch::liquid, Tr);
     for (double delta = 1e-8; delta < 15; delta *= 1.01) {
       thermo.set(delta, 1 / Tr);
       ASSERT_EQ(is_on_cold_branch(thermo),
@@ -54,23 +53,21 @@ void expect_equilibrium(const saturation& line) {
 }
 
 TEST(Saturation95, IsAPhaseEquilibriumUpToTheCriticalNeighbourhood) {
-  thermo95 thermo;
   for (double distance = 1.001 * critical_neighbourhood; distance < 0.577; distance *= 1.02) {
     SCOPED_TRACE(distance);
-    expect_equilibrium(helmholtz_psat(1 - distance, thermo));
-    expect_equilibrium(helmholtz_tsat(1 - distance, thermo));
+    expect_equilibrium(helmholtz_psat(1 - distance));
+    expect_equilibrium(helmholtz_tsat(1 - distance));
   }
-  EXPECT_THAT(helmholtz_psat(triple_Tr, thermo).pr, RelativelyNear(triple_pr, 1e-10));
-  EXPECT_THAT(helmholtz_tsat(triple_pr, thermo).Tr, RelativelyNear(triple_Tr, 1e-11));
+  EXPECT_THAT(helmholtz_psat(triple_Tr).pr, RelativelyNear(lowest_boiling_pr, 1e-10));
+  EXPECT_THAT(helmholtz_tsat(lowest_boiling_pr).Tr, RelativelyNear(triple_Tr, 1e-11));
 }
 
 TEST(Saturation95, EndsWithTheAuxiliaryDensities) {
-  thermo95 thermo;
   const double Tr = 1 - 0.5 * critical_neighbourhood;
-  EXPECT_EQ(helmholtz_psat(Tr, thermo).delta_liquid, transport::rho_sat_liquid(Tr));
-  EXPECT_EQ(helmholtz_tsat(1, thermo).delta_vapour, 1);
-  EXPECT_THROW(helmholtz_psat(std::nextafter(triple_Tr, 0), thermo), std::domain_error);
-  EXPECT_THROW(helmholtz_tsat(std::nextafter(1, 2), thermo), std::domain_error);
+  EXPECT_EQ(helmholtz_psat(Tr).delta_liquid, transport::rho_sat_liquid(Tr));
+  EXPECT_EQ(helmholtz_tsat(1).delta_vapour, 1);
+  EXPECT_THROW(helmholtz_psat(std::nextafter(triple_Tr, 0)), std::domain_error);
+  EXPECT_THROW(helmholtz_tsat(std::nextafter(1, 2)), std::domain_error);
 }
 
 // To an ordered map, a NaN equals every key.
