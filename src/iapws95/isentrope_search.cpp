@@ -1,5 +1,6 @@
 #include "iapws95/isentrope_search.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "iapws95/isobar_search.hpp"
@@ -54,7 +55,7 @@ double search_isentrope(double h, double s) {
   }
 
   // A state at an end of the interval may lie beyond it by rounding.
-  const double scale = std::fmax(std::abs(h), enthalpy.floor);
+  const double scale = std::max(std::abs(h), enthalpy.floor);
   for (kvt::sample* end : {&lo, &hi}) {
     if (end->x != hs_min_pressure && end->x != max_pressure) continue;
     *end = f.at(end->x);

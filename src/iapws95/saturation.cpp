@@ -115,13 +115,15 @@ saturation helmholtz_psat(double Tr) {
   return found;
 }
 
+saturation estimated_tsat(double pr) { return estimate(sat_temperature_reduced(pr), pr); }
+
 saturation helmholtz_tsat(double pr) {
   static saturation_cache cache;
   if (!(pr >= lowest_boiling_pr && pr <= 1)) throw std::domain_error("helmholtz_tsat");
   if (pr == 1) return critical_point;
   if (const saturation* stored = cache.find(pr)) return *stored;
 
-  const saturation guess = estimate(sat_temperature_reduced(pr), pr);
+  const saturation guess = estimated_tsat(pr);
   if (1 - pr < critical_neighbourhood) return guess;
   const saturation found = helmholtz_kvalue(helmholtz_kvalue::unknown::temperature, guess).solve();
   cache.insert(pr, found);

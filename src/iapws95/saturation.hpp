@@ -18,6 +18,10 @@ struct saturation {
 saturation helmholtz_psat(double Tr);
 saturation helmholtz_tsat(double pr);
 
+/// What helmholtz_tsat starts from: the IF97 line, whose Tr is within 0.002 % of the true one, and
+/// the auxiliary densities.
+saturation estimated_tsat(double pr);
+
 /// The side of the saturation line that (Tr, pr) is on. The line itself counts as liquid. Below the
 /// triple point, lowest_boiling_pr stands for the line.
 branch stable_branch(double Tr, double pr);

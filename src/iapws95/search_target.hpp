@@ -2,6 +2,7 @@
 // for, its place among the saturated phases, and the form of their result.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/codes.hpp"
@@ -29,7 +30,7 @@ struct search_target {
 
   /// How far the phase's property lies above the target, relatively.
   double residual(thermo95& phase) const {
-    return ((phase.*property.of)() - value) / std::fmax(std::abs(value), property.floor);
+    return ((phase.*property.of)() - value) / std::max(std::abs(value), property.floor);
   }
 };
 
@@ -48,7 +49,7 @@ constexpr solution on_saturation_line(const saturation& line, double x) {
 
 /// Where a target lies with regard to the saturated phases.
 struct placement {
-  /// The mixture that has the target, or else the nearer saturated phase under its marker.
+  /// The mixture that has the target, or else a phase that bounds the search, under its marker.
   solution nearest;
   double residual;  ///< there
 
