@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <utility>
 
 namespace kvt {
 
@@ -19,12 +20,22 @@ class bounded_cache {
 
   /// A key that is present keeps its value.
   void insert(const Key& key, const Value& value) {
-    if (entries_.size() > Limit) entries_.clear();
-    entries_.emplace(key, value);
+    if (entries_.size() > Limit) spare_ = std::exchange(entries_, {});
+    if (spare_.empty()) {
+      entries_.emplace(key, value);
+      return;
+    }
+    auto node = spare_.extract(spare_.begin());
+    node.key() = key;
+    node.mapped() = value;
+    entries_.insert(std::move(node));
   }
 
  private:
   std::map<Key, Value> entries_;
+  /// The nodes that were emptied out, to be filled again. A heap may hand so much freed memory back
+  /// to the system, and fetching it anew can cost as much as computing the values.
+  std::map<Key, Value> spare_;
 };
 
 }  // namespace kvt

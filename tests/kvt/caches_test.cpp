@@ -27,6 +27,13 @@ TEST(BoundedCache, IsEmptiedOncePastItsLimit) {
   cache.insert(4, 40);
   EXPECT_EQ(cache.find(1), nullptr);
   EXPECT_NE(cache.find(4), nullptr);
+
+  // Filled again and again, it holds the newest keys alone, each with its own value.
+  for (int key = 5; key < 14; ++key) cache.insert(key, 10 * key);
+  for (int key = 0; key < 14; ++key) {
+    const int* value = cache.find(key);
+    EXPECT_EQ(value ? *value : -1, key >= 12 ? 10 * key : -1) << key;
+  }
 }
 
 int evaluations = 0;
