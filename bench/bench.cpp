@@ -1,13 +1,10 @@
-// Times the workloads through the exports of every library, and prints each as a multiple of one
-// std::exp call timed in the same run. Takes Google Benchmark's options, such as
-// --benchmark_filter='exp|kvif97'.
-#include <benchmark/benchmark.h>
-
+// Times the workloads through the exports of every library, in nanoseconds a call. An argument
+// selects the figures whose name contains it, such as kvif97, ph_ or kvsf95/psat.
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <list>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +32,7 @@ struct workload {
   state_box box;
   unsigned first, second, pair;  ///< the inputs; a second of Q means kalvetra_psat
   unsigned wanted;
-  std::array<double, 4> budget;  ///< in the order of library_names; 0 for none
+  std::array<double, 4> budget;  ///< in exps, in the order of library_names; 0 for none
   bool repeated = false;         ///< time a further property of a state that was just asked for
 };
 
@@ -47,10 +44,10 @@ constexpr auto workloads = std::to_array<workload>({
     {"tp_vapour", vapour, T, P, KALVETRA_PAIR_TP, H, {30, 1500, 60, 1500}},
     {"tp_dense", dense, T, P, KALVETRA_PAIR_TP, H, {200, 3500, 400, 1500}},
     {"psat", boiling, P, Q, 0, H, {35, 20000, 150, 3000}},
-    {"ph_liquid", liquid, P, H, KALVETRA_PAIR_PH, T, {300, 30000, 400, 6000}},
-    {"ph_vapour", vapour, P, H, KALVETRA_PAIR_PH, T, {350, 30000, 400, 6000}},
-    {"ph_wet", wet, P, H, KALVETRA_PAIR_PH, Q, {130, 22000, 400, 4000}},
-    {"hs_vapour", vapour, H, S, KALVETRA_PAIR_HS, P, {5000, 600000, 1500, 0}},
+    {"ph_liquid", liquid, P, H, KALVETRA_PAIR_PH, T, {300, 4000, 400, 6000}},
+    {"ph_vapour", vapour, P, H, KALVETRA_PAIR_PH, T, {350, 4000, 400, 6000}},
+    {"ph_wet", wet, P, H, KALVETRA_PAIR_PH, Q, {130, 5800, 400, 4000}},
+    {"hs_vapour", vapour, H, S, KALVETRA_PAIR_HS, P, {5000, 36000, 1500, 0}},
     {"second", liquid, T, P, KALVETRA_PAIR_TP, S, {0, 150, 0, 50}, true},
 });
 
@@ -78,93 +75,103 @@ std::vector<inputs> states_of(const workload& work, const loaded_library& librar
   return states;
 }
 
-void time_workload(benchmark::State& timer, const workload& work, const loaded_library& library,
-                   const std::vector<inputs>& states) {
-  std::size_t next = 0;
-  double value = 0;
-  // A repeated state changes now and then, so that the figure is not that of one lucky state.
-  const std::size_t calls_per_state = work.repeated ? 0x4000 : 1;
-  for ([[maybe_unused]] auto iteration : timer) {
-    const auto [a, b] = states[(work.repeated ? next++ / calls_per_state : next++) % state_count];
-    const int status = work.second == Q
-                           ? library.psat(a, b, work.wanted, KALVETRA_UNITS_SI, &value)
-                           : library.xyss(a, b, work.pair, work.wanted, KALVETRA_UNITS_SI, &value);
-    if (status != KALVETRA_OK) {
-      timer.SkipWithError("a state was refused");
-      break;
+/// Nanoseconds a call, where `pass` makes state_count calls. Whatever else the machine is doing can
+/// only add time, so the quickest round counts.
+template <class Pass>
+double best_time(const Pass& pass) {
+  using namespace std::chrono;
+  constexpr int rounds = 5;
+  constexpr auto shortest_round = 100ms;
+  double best = INFINITY;
+  for (int round = 0; round < rounds; ++round) {
+    const auto start = steady_clock::now();
+    duration<double, std::nano> elapsed{};
+    double calls = 0;
+    for (; elapsed < shortest_round; elapsed = steady_clock::now() - start) {
+      pass();
+      calls += state_count;
     }
+    best = std::min(best, elapsed.count() / calls);
   }
+  return best;
 }
 
-void time_exp(benchmark::State& timer) {
+/// 0 if the library refuses a state.
+double time_workload(const workload& work, const loaded_library& library) {
+  const std::vector<inputs> states = states_of(work, library);
+  // A repeated state changes now and then, so that the figure is not that of one lucky state.
+  const std::size_t calls_per_state = work.repeated ? state_count / 4 : 1;
+  int statuses = KALVETRA_OK;
+  const double time = best_time([&] {
+    double value = 0;
+    for (std::size_t i = 0; i < state_count; i += calls_per_state) {
+      const auto [a, b] = states[i];
+      for (std::size_t call = 0; call < calls_per_state; ++call) {
+        statuses |= work.second == Q
+                        ? library.psat(a, b, work.wanted, KALVETRA_UNITS_SI, &value)
+                        : library.xyss(a, b, work.pair, work.wanted, KALVETRA_UNITS_SI, &value);
+      }
+    }
+  });
+  return statuses == KALVETRA_OK ? time : 0;
+}
+
+double time_exp() {
   random_source random(1);
   std::vector<double> arguments(state_count);
   for (double& x : arguments) x = random.uniform(-5, 5);
-  while (timer.KeepRunningBatch(state_count)) {
+  return best_time([&] {
     double sum = 0;
     for (const double x : arguments) sum += std::exp(x);
-    benchmark::DoNotOptimize(sum);
-  }
+    [[maybe_unused]] const volatile double kept = sum;
+  });
 }
 
-/// Keeps the best time of each benchmark, and prints the table at the end.
-class table_reporter final : public benchmark::BenchmarkReporter {
- public:
-  bool ReportContext(const Context& /*context*/) override { return true; }
+using time_table = std::array<std::array<double, library_names.size()>, workloads.size()>;
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const double time = run.GetAdjustedCPUTime();
-      double& best = nanoseconds_.try_emplace(run.run_name.function_name, time).first->second;
-      best = std::min(best, time);
+/// The times as multiples of `unit`.
+void print(const time_table& times, double unit, bool with_budgets) {
+  std::printf("\n%-10s", "");
+  for (const char* library : library_names) std::printf("%10s%9s", library, "");
+  for (std::size_t row = 0; row < workloads.size(); ++row) {
+    std::printf("\n%-10s", workloads[row].name);
+    for (std::size_t column = 0; column < library_names.size(); ++column) {
+      const double cost = times[row][column] / unit, budget = workloads[row].budget[column];
+      const std::string limit = " (" + std::to_string(std::lround(budget)) + ")";
+      cost > 0 ? std::printf("%10.0f", cost) : std::printf("%10s", "-");
+      std::printf("%-9s", with_budgets && budget > 0 ? limit.c_str() : "");
     }
   }
+  std::printf("\n");
+}
 
-  void Finalize() override {
-    const double unit = nanoseconds_["exp"];
-    std::printf("One exp takes %.2f ns. Cost of a call in exps (budget):\n\n%-10s", unit, "");
-    for (const char* library : library_names) std::printf("%10s%9s", library, "");
-    for (const workload& work : workloads) {
-      std::printf("\n%-10s", work.name);
-      for (std::size_t i = 0; i < library_names.size(); ++i) {
-        const double cost = nanoseconds_[name_of(library_names[i], work)] / unit;
-        const std::string budget = " (" + std::to_string(std::lround(work.budget[i])) + ")";
-        cost > 0 ? std::printf("%10.0f", cost) : std::printf("%10s", "-");
-        std::printf("%-9s", work.budget[i] > 0 ? budget.c_str() : "");
-      }
-    }
-    std::printf("\n");
-  }
-
-  static std::string name_of(const std::string& library, const workload& work) {
-    return library + '/' + work.name;
-  }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
+// The budgets' unit is the exp of Linux. A slower one would only flatter the DLLs, which are held
+// to the nanoseconds of the Linux libraries instead.
+#ifdef _WIN32
+constexpr bool has_budgets = false;
+#else
+constexpr bool has_budgets = true;
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  const auto repeat = [](benchmark::internal::Benchmark* run) {
-    run->MinTime(0.1)->Repetitions(5);
-  };
-  repeat(benchmark::RegisterBenchmark("exp", time_exp));
-
-  std::list<loaded_library> libraries;
-  for (const char* name : library_names) {
-    const loaded_library& library = libraries.emplace_back(name);
-    for (const workload& work : workloads) {
-      repeat(benchmark::RegisterBenchmark(
-          table_reporter::name_of(name, work).c_str(),
-          [&, states = states_of(work, library)](benchmark::State& timer) {
-            time_workload(timer, work, library, states);
-          }));
+  const std::string selection = argc > 1 ? argv[1] : "";
+  time_table times{};
+  for (std::size_t column = 0; column < library_names.size(); ++column) {
+    const loaded_library library(library_names[column]);
+    for (std::size_t row = 0; row < workloads.size(); ++row) {
+      const std::string name = std::string(library_names[column]) + '/' + workloads[row].name;
+      if (name.find(selection) == name.npos) continue;
+      times[row][column] = time_workload(workloads[row], library);
     }
   }
-  table_reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  std::printf("Nanoseconds a call:\n");
+  print(times, 1, false);
+  if (has_budgets) {
+    const double unit = time_exp();
+    std::printf("\nThe same in exps of %.2f ns (budget):\n", unit);
+    print(times, unit, true);
+  }
 }
