@@ -29,13 +29,17 @@ enum kalvetra_status {
   KALVETRA_OK = 0,
   KALVETRA_OUT_OF_RANGE = 1,  /* a bad argument, or a state outside the formulation's range */
   KALVETRA_FAILED = 2,        /* a search did not converge, or any other failure */
-  KALVETRA_NOT_APPLICABLE = 3 /* the state, or the library, does not have this property */
+  KALVETRA_NOT_APPLICABLE = 3 /* the state, or the library, has no meaningful value to give */
 };
 
 /* Any value but 0 selects the English set. */
 enum kalvetra_units { KALVETRA_UNITS_SI = 0, KALVETRA_UNITS_ENGLISH = 1 };
 
-/* The last word of each name is what the _str functions take, in either case. */
+/* The last word of each name is what the _str functions take, in either case.
+ *
+ * At the far ends of kvsf95 and kvnb84 some equations lose their meaning, and the status is
+ * KALVETRA_NOT_APPLICABLE: for MU, KT and PR above 10000 bar; for CV, CP, W, JT, GAMMA and PR where
+ * cv would not be above 0; and for a DC below 1, except that kvsf95 gives 0 at 228 K and below. */
 /* clang-format off */
 enum kalvetra_property {
   /*                                                             SI            English */
